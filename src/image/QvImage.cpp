@@ -1,0 +1,220 @@
+#include "image/QvImage.h"
+
+#include "core/Errors.h"
+#include "core/Host.h"
+#include "core/Numeric.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace {
+ImageHandleRelease g_releaseHandle = nullptr;
+}
+
+void SetImageHandleRelease(ImageHandleRelease fn) { g_releaseHandle = fn; }
+
+CQvImage::CQvImage() { Init(); }
+
+CQvImage::CQvImage(int w, int h, uint8_t red, uint8_t green, uint8_t blue)
+{
+    Init();
+    basePixels = AllocPictureBuffer(w, h);
+    width = w;
+    height = h;
+    bytesPerPixel = 3;
+    const size_t stride = core::stride24(w);
+    for (int y = 0; y < h; ++y) {
+        uint8_t* row = basePixels + size_t(y) * stride;
+        for (int x = 0; x < w; ++x) {
+            row[x * 3 + 0] = blue;
+            row[x * 3 + 1] = green;
+            row[x * 3 + 2] = red;
+        }
+    }
+    fileName = "ベタ画像";
+    bitCount = 24;
+}
+
+CQvImage::~CQvImage()
+{
+    FreeBuffer(maskPixels);
+    FreeBuffer(basePixels);
+    ReleaseImageHandle();
+    FreeBuffer(pixels);
+    FreeBuffer(overPixels);
+    FreeCellArrays();
+}
+
+void CQvImage::Init()
+{
+    originX = originY = 0;
+    imageHandle = nullptr;
+    maskDirty = overDirty = reservedDirty = 0;
+    pixels = basePixels = overPixels = maskPixels = nullptr;
+    width = height = 0;
+    bytesPerPixel = 0;
+    fileName.clear();
+    bitCount = 0;
+    cellRed = cellGreen = cellBlue = cellHue = cellChroma = cellLuma = nullptr;
+}
+
+void CQvImage::FreeCellArrays()
+{
+    for (double** a : {&cellRed, &cellGreen, &cellBlue, &cellHue, &cellChroma, &cellLuma}) {
+        delete[] *a;
+        *a = nullptr;
+    }
+}
+
+void CQvImage::ReleaseImageHandle()
+{
+    if (!imageHandle)
+        return;
+    void* h = imageHandle;
+    imageHandle = nullptr;
+    if (g_releaseHandle)
+        g_releaseHandle(h);
+}
+
+size_t CQvImage::Stride() const { return core::stride24(width); }
+
+size_t CQvImage::BufferSize() const
+{
+    if (width <= 0 || height <= 0)
+        return 0;
+    return Stride() * size_t(height);
+}
+
+uint8_t* CQvImage::AllocBuffer(size_t bytes)
+{
+    if (bytes == 0 || bytes > core::kMaxBufferBytes)
+        throw core::PictureSizeError();
+    void* p = std::calloc(bytes, 1);
+    if (!p)
+        throw std::bad_alloc();
+    return static_cast<uint8_t*>(p);
+}
+
+uint8_t* CQvImage::AllocPictureBuffer(int w, int h)
+{
+    const size_t bytes = core::bufferBytes24(w, h);
+    if (bytes == 0)
+        throw core::PictureSizeError();
+    return AllocBuffer(bytes);
+}
+
+void CQvImage::FreeBuffer(uint8_t*& buffer)
+{
+    std::free(buffer);
+    buffer = nullptr;
+}
+
+void CQvImage::EnsurePixels()
+{
+    if (!pixels)
+        pixels = AllocPictureBuffer(width, height);
+}
+
+namespace {
+// Frees target and replaces it by a fresh copy of source.
+void replaceWithCopy(uint8_t*& target, const uint8_t* source, size_t bytes)
+{
+    CQvImage::FreeBuffer(target);
+    target = CQvImage::AllocBuffer(bytes);
+    std::memcpy(target, source, bytes);
+}
+} // namespace
+
+void CQvImage::CommitToBase()
+{
+    if (!pixels)
+        return;
+    replaceWithCopy(basePixels, pixels, BufferSize());
+}
+
+uint8_t* CQvImage::RevertToBase()
+{
+    if (!basePixels)
+        return nullptr;
+    replaceWithCopy(pixels, basePixels, BufferSize());
+    return pixels;
+}
+
+void CQvImage::CopyBaseToOver()
+{
+    if (!basePixels)
+        return;
+    if (!overPixels)
+        overPixels = AllocBuffer(BufferSize());
+    std::memcpy(overPixels, basePixels, BufferSize());
+}
+
+void CQvImage::CopyOverToBase()
+{
+    if (overPixels)
+        replaceWithCopy(basePixels, overPixels, BufferSize());
+}
+
+void CQvImage::CopyOverToPixels()
+{
+    if (overPixels)
+        replaceWithCopy(pixels, overPixels, BufferSize());
+}
+
+void CQvImage::CopyPixelsToOver()
+{
+    if (pixels)
+        replaceWithCopy(overPixels, pixels, BufferSize());
+}
+
+void CQvImage::CopyPixelsToMask()
+{
+    if (pixels)
+        replaceWithCopy(maskPixels, pixels, BufferSize());
+}
+
+void CQvImage::FillBase(uint8_t blue, uint8_t green, uint8_t red)
+{
+    if (!pixels)
+        return;
+    FreeBuffer(basePixels);
+    basePixels = AllocPictureBuffer(width, height);
+    const size_t stride = Stride();
+    for (int y = 0; y < height; ++y) {
+        uint8_t* row = basePixels + size_t(y) * stride;
+        for (int x = 0; x < width; ++x) {
+            row[x * 3 + 0] = blue;
+            row[x * 3 + 1] = green;
+            row[x * 3 + 2] = red;
+        }
+    }
+}
+
+void CQvImage::FreeOver() { FreeBuffer(overPixels); }
+void CQvImage::FreeBase() { FreeBuffer(basePixels); }
+void CQvImage::FreeMask() { FreeBuffer(maskPixels); }
+void CQvImage::FreePixels() { FreeBuffer(pixels); }
+
+void CQvImage::Compose()
+{
+    if (!basePixels || !overPixels || !maskPixels)
+        return;
+    EnsurePixels();
+    const size_t stride = Stride();
+    const size_t rowBytes = size_t(width) * 3;
+    core::Host& host = core::host();
+    for (int y = 0; y < height; ++y) {
+        const size_t o = size_t(y) * stride;
+        const uint8_t* b = basePixels + o;
+        const uint8_t* v = overPixels + o;
+        const uint8_t* m = maskPixels + o;
+        uint8_t* out = pixels + o;
+        // (b·(255−m) + v·m) / 255 truncated: the quotient always lies in 0..255.
+        for (size_t i = 0; i < rowBytes; ++i) {
+            const unsigned mi = m[i];
+            out[i] = static_cast<uint8_t>((b[i] * (255u - mi) + v[i] * mi) / 255u);
+        }
+        host.setProgressPos(host.getProgressPos() + 1);
+    }
+}

@@ -1,0 +1,134 @@
+#pragma once
+// The picture object: up to four equally sized 24-bit buffers (current, base, overlay,
+// mask) in bottom-up rows of blue, green, red padded to 4 bytes, plus the block colour
+// statistics of the mosaic's tile analysis. The filter methods live in src/filters.
+#include "core/Rect.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class QPainter;
+namespace core { class Region; }
+
+class CQvImage {
+public:
+    CQvImage();
+    // Solid-colour picture in basePixels; pixels stays NULL.
+    CQvImage(int width, int height, uint8_t red, uint8_t green, uint8_t blue);
+    virtual ~CQvImage();
+    CQvImage(const CQvImage&) = delete;
+    CQvImage& operator=(const CQvImage&) = delete;
+
+    void Init();
+
+    // ----- queries
+    core::Rect GetRect() const { return core::Rect{0, 0, width, height}; }
+    bool IsBaseEmpty() const { return basePixels == nullptr; }
+    bool IsOverEmpty() const { return overPixels == nullptr; }
+    bool IsMaskEmpty() const { return maskPixels == nullptr; }
+    size_t Stride() const;
+    size_t BufferSize() const;   // height × stride, 0 without a picture
+
+    // ----- whole-buffer operations
+    void CommitToBase();
+    uint8_t* RevertToBase();
+    void CopyBaseToOver();
+    void CopyOverToBase();
+    void CopyOverToPixels();
+    void CopyPixelsToOver();
+    void CopyPixelsToMask();
+    void FillBase(uint8_t blue, uint8_t green, uint8_t red);
+    void FreeOver();
+    void FreeBase();
+    void FreeMask();
+    void FreePixels();
+    void Compose();
+
+    // Allocates a zero-filled buffer for the current size (throws std::bad_alloc,
+    // core::PictureSizeError for refused sizes). Free with FreeBuffer.
+    static uint8_t* AllocBuffer(size_t bytes);
+    static uint8_t* AllocPictureBuffer(int width, int height);
+    static void FreeBuffer(uint8_t*& buffer);
+    // Allocates pixels zero-filled when absent (the filters' output rule).
+    void EnsurePixels();
+
+    // ----- drawing (QvImageDraw.cpp)
+    void DrawScaled(QPainter& dc, float scale);
+    void DrawBaseScaled(QPainter& dc, float scale);
+    void DrawMaskScaled(QPainter& dc, float scale);
+    void DrawOverScaled(QPainter& dc, float scale);
+    void DrawRegion(QPainter& dc, int left, int top, int right, int bottom);
+    void DrawClip(QPainter& dc, const core::Rect& clip);
+
+    // ----- snapshot and raw row files (throw core::FileError)
+    void WriteTempFile(const std::string& path);
+    void ReadTempFile(const std::string& path);
+    void ReadTempFileToBase(const std::string& path);
+    static int ReadTempFileWidth(const std::string& path);
+    static int ReadTempFileHeight(const std::string& path);
+    void WriteBaseRows(const std::string& path);
+    void ReadBaseRows(const std::string& path);
+    static void DeleteFileIfExists(const std::string& path);
+
+    // ----- masks
+    void SetMaskLevel(uint8_t level);
+    void SetMaskRampV(int y0, int y1, uint8_t l0, uint8_t l1);
+    void SetMaskRampH(int x0, int x1, uint8_t l0, uint8_t l1);
+    void SetMaskRampLine(int x0, int y0, int x1, int y1, uint8_t l0, uint8_t l1);
+    void SetMaskRadial(int cx, int cy, int ex, int ey, uint8_t l0, uint8_t l1);
+    void AddMaskRadial(int cx, int cy, int ex, int ey, uint8_t l0, uint8_t l1);
+    void SetMaskRegion(const core::Region& region);
+    void AddMaskRegion(const core::Region& region);
+    void InvertMask();
+
+    // ----- image operations of the mosaic
+    bool SaveJpeg(const std::string& path);
+    bool LoadImageFile(const std::string& path);
+    bool LoadImageFileResized(const std::string& path, int w, int h);
+    void ComputeCellColors(int n);
+    void ResampleAreaAverage(int newWidth, int newHeight);
+    void ResampleBilinear(int newWidth, int newHeight);
+    void FillWithColorRef(uint32_t colorRef);
+    void ShiftTowardColor(uint32_t colorRef, int percent);
+    void MapChannelLevelsBlend(float outLow, float outHigh, float inLow, float inHigh, int channel, int percent);
+
+    // Releases imageHandle when held and clears it.
+    void ReleaseImageHandle();
+
+    // ----- members, in declaration order
+    uint8_t* pixels = nullptr;
+    uint8_t* basePixels = nullptr;
+    double* cellRed = nullptr;
+    double* cellGreen = nullptr;
+    double* cellBlue = nullptr;
+    double* cellHue = nullptr;
+    double* cellChroma = nullptr;
+    double* cellLuma = nullptr;
+    void* imageHandle = nullptr;
+    uint8_t maskDirty = 0;
+    uint8_t overDirty = 0;
+    uint8_t reservedDirty = 0;
+    uint8_t* overPixels = nullptr;
+    int32_t originX = 0;
+    int32_t originY = 0;
+    uint8_t* maskPixels = nullptr;
+    int32_t width = 0;
+    int32_t height = 0;
+    int16_t bytesPerPixel = 0;
+    int16_t bitCount = 0;
+    std::string fileName;
+
+private:
+    void FreeCellArrays();
+};
+
+// Colour arithmetic of the tile analysis.
+double HueFromRgb(double r, double g, double b);
+double ChromaFromRgb(double r, double g, double b);
+double LumaFromRgb(double r, double g, double b);
+
+// Releases an imaging-library handle; installed by the imaging library's loader.
+// Until one is installed no handle can exist, and releasing does nothing.
+using ImageHandleRelease = void (*)(void* handle);
+void SetImageHandleRelease(ImageHandleRelease fn);
