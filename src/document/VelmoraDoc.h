@@ -1,0 +1,202 @@
+#pragma once
+// The one document: owner of the pictures, the mosaic state, the editing history
+// indices and the private work folder that holds the snapshot files. It stores
+// nothing in its own files: opening reads nothing, saving writes an empty file.
+#include "dialogs/tone/FillDlg.h"
+#include "platform/CommandMap.h"
+#include "mosaic/MosaicTypes.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CQvImage;
+class QIODevice;
+class QWidget;
+
+class CVelmoraDoc : public QObject {
+    Q_OBJECT
+public:
+    // An empty override gives the private per-user folder in the system's temporary folder;
+    // tests pass a folder of their own.
+    explicit CVelmoraDoc(const QString& workFolderOverride = {});
+    ~CVelmoraDoc() override;
+    CVelmoraDoc(const CVelmoraDoc&) = delete;
+    CVelmoraDoc& operator=(const CVelmoraDoc&) = delete;
+
+    // Sets workFolder to the private folder's path (or the override).
+    void MakeWorkFolderPath();
+    // workFolder + "/" + "kvq_temp_" + n + ".tmp".
+    QString GetTempFilePath(int n) const;
+
+    // New document and file open / save, as the single-document template drives them.
+    bool OnNewDocument();
+    bool OnOpenDocument(const QString& path);
+    bool OnSaveDocument(const QString& path);
+    // Reads and writes nothing in either direction.
+    void Serialize(QIODevice& file, bool storing);
+    bool IsModified() const { return modified; }
+    void SetModifiedFlag(bool modified = true);
+
+    // Command 57603: save under the document's path, asking for one when there is none.
+    void OnFileSave();
+    bool DoSave(const QString& path);
+
+    QString GetTitle() const { return title; }
+    // Emits titleChanged every time, as the frame re-titles itself on each call.
+    void SetTitle(const QString& newTitle);
+    QString GetPathName() const { return pathName; }
+    // Absolute path; the title becomes the file name.
+    void SetPathName(const QString& path);
+
+    // The private per-user work folder under `tempRoot`: <tempRoot>/Kuorin-<uid>, mode 0700,
+    // used only when it is a real directory owned by the user with mode 0700; otherwise a
+    // fresh folder made by mkdtemp. Returns the folder used, or the plain path when even
+    // that fails (later writes then report their own errors).
+    static QString PreparePrivateFolder(const QString& tempRoot);
+
+    // The document's untitled name and the .vlm filter of the file dialogs.
+    static QString UntitledName();
+    static QString FileFilter();
+    static QString DefaultExtension();
+
+    platform::CommandMap commands;
+
+    // ----- members, in declaration order
+    QString workFolderCopy;
+    QString captureFolder;
+    // ----- mosaic state (begin)
+    // Settings command 33094 and its update handler (VelmoraDocMosaic.cpp).
+    void OnMosaicSettings();
+    void OnUpdateMosaicSettings(platform::CommandUI& ui);
+    void RegisterMosaicSettingsCommands();
+    // The parallel lists of each record, bound together.
+    mosaic::TileEntryLists tileEntries();
+    mosaic::TileStatisticsLists tileStatistics();
+    mosaic::CellStatisticsLists cellStatistics();
+
+    int viewingLoop = 0;
+    std::vector<int> candidateList;
+    std::vector<double> tileScores;
+    std::vector<int> placedTiles;
+    std::vector<std::string> tileNames;          // TileEntry (UTF-8)
+    std::vector<std::string> tileTempPaths;      // TileEntry
+    std::vector<std::string> tileSourcePaths;    // TileEntry
+    std::vector<double> tileMeanR;               // TileStatistics
+    std::vector<double> tileMeanG;
+    std::vector<double> tileMeanB;
+    std::vector<double> tileHue;
+    std::vector<double> tileChroma;
+    std::vector<double> tileLuma;
+    std::vector<int> tileEnabled;                // TileEntry
+    std::vector<int> tileUseCount;               // TileEntry
+    std::vector<double> cellMeanR;               // CellStatistics
+    std::vector<double> cellMeanG;
+    std::vector<double> cellMeanB;
+    std::vector<double> cellVarianceR;
+    std::vector<double> cellVarianceG;
+    std::vector<double> cellVarianceB;
+    std::vector<int> cellCols;
+    std::vector<int> cellRows;
+    std::vector<int> orderCols;
+    std::vector<int> orderRows;
+    std::vector<int> mixCols;
+    std::vector<int> mixRows;
+    int maskShown = 0;
+    int maskDefined = 0;
+    int maskPlace = 0;
+    int maskCount = 1;
+    int rowCount = 0;
+    int colCount = 0;
+    int selectionType = 0;
+    int calculationMethod = 0;
+    int diffusionPattern = 0;
+    int keepMosaicAspect = 1;
+    int keepCellAspect = 1;
+    int correctBackground = 1;
+    int correctTiles = 1;
+    int blendBackground = 0;
+    int busy = 0;
+    int backgroundShown = 1;
+    int backgroundSaved = 0;
+    int mosaicSaved = 0;
+    int repetitionCounter = 0;
+    int viewingBackground = 1;
+    int viewingRepeatMode = 1;
+    int viewingRunCount = 10;
+    double viewingCellPause = 0.1;
+    int viewingEndPause = 1;
+    QString autoSaveBaseName = QStringLiteral("koma_");
+    QString autoSaveFolder;
+    int markingMode = 1;
+    int weightRedHue = 50;
+    int weightGreenSaturation = 50;
+    int weightBlueBrightness = 50;
+    int scatter1 = 10;
+    int scatter2 = 10;
+    int tileCorrection = 50;
+    int backgroundCorrection = 50;
+    int blendPercent = 50;
+    int diffusionStrength = 100;
+    // Error-diffusion coefficients; the preset of pattern 0 until the dialog sets them.
+    int coefRight = 7;
+    int coefBelowRight = 1;
+    int coefBelow = 5;
+    int coefBelowLeft = 3;
+    int settingsConfirmed = 0;
+    int mosaicWidth = -1;
+    int mosaicHeight = -1;
+    int cellWidth = -1;
+    int cellHeight = -1;
+    int runBackgroundWidth = 0;
+    int runBackgroundHeight = 0;
+    int lastMosaicWidth = 0;
+    int lastMosaicHeight = 0;
+    int lastCellWidth = 0;
+    int lastCellHeight = 0;
+    int lastRowCount = 0;
+    int lastColCount = 0;
+    // The last completed run; filled at a run's normal end and read by everything that
+    // asks which tile lies in which cell of the shown mosaic.
+    mosaic::CompletedRun lastRun;
+    int gridSize = 3;
+    double carryR = 0.0;
+    double carryG = 0.0;
+    double carryB = 0.0;
+    // Dot picture: error rows (red, green, blue) of even and odd rows, alive during a run.
+    std::array<std::vector<double>, 3> errorRowsA;
+    std::array<std::vector<double>, 3> errorRowsB;
+    // ----- mosaic state (end)
+    int newImageFlag = 1;
+    CFillDlg fillDlg;
+    CQvImage* viewImage = nullptr;
+    CQvImage* backgroundImage = nullptr;
+    CQvImage* tileImage = nullptr;
+    int compositeMode = 0;
+    int captureFolderChosen = 0;
+    uint8_t testLoopPaused = 0;
+    uint8_t testLoopStopped = 0;
+    QWidget* modeWindow = nullptr;
+    QString workFolder;
+    int historyNewest = -1;
+    int historyCurrent = -1;
+
+signals:
+    void titleChanged(const QString& title);
+
+private:
+    void RegisterCommands();
+    void CreateWorkFolder();
+    void RemoveTempFiles();
+
+    QString workFolderOverride;
+    QString title;
+    QString pathName;
+    bool modified = false;
+};
+
+// The document, published from its construction until its destruction.
+extern CVelmoraDoc* g_pVelmoraDoc;
