@@ -15,6 +15,12 @@ const std::unordered_map<int, std::string>& table()
         {61451, "kvq_temp_"},
         // ----- profile
         {61460, "Tessvale"},
+        // ----- data exchange and validation prompts
+        {61712, "整数を入力してください。"},
+        {61713, "数字を入力してください。"},
+        {61714, "%1 から %2 までの整数を入力してください。"},
+        {61715, "%1 から %2 までの数字を入力してください。"},
+        {61716, "%1 文字以内で入力してください。"},
     };
     return t;
 }

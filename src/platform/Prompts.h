@@ -1,0 +1,39 @@
+#pragma once
+// Every modal question the program asks: message boxes, file open and save dialogs,
+// the folder browser and the colour dialog. The default shows Qt dialogs; tests install
+// ScriptedPrompts.
+#include <QColor>
+#include <QMessageBox>
+#include <QString>
+
+#include <optional>
+
+namespace platform {
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    // Returns the QMessageBox::StandardButton pressed. An empty caption uses the
+    // application title.
+    virtual int messageBox(const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                           QMessageBox::Icon icon = QMessageBox::NoIcon, const QString& caption = {});
+    // Filters in Qt form ("JPEG (*.jpg *.jpeg);;All (*)"); the classic "text|pattern|...||"
+    // form is accepted too. An empty result means cancelled.
+    virtual QString openFileName(const QString& caption, const QString& dir, const QString& filter);
+    virtual QString saveFileName(const QString& caption, const QString& proposedPath, const QString& filter,
+                                 const QString& defaultSuffix, bool confirmOverwrite);
+    virtual QString folder(const QString& caption, const QString& start);
+    virtual std::optional<QColor> color(const QColor& initial);
+};
+
+// The installed prompts; never null (the Qt dialogs stand in until one is installed).
+Prompts& prompts();
+// Installs p (nullptr restores the Qt dialogs). The caller keeps ownership.
+void setPrompts(Prompts* p);
+
+// Turns a "text|pattern|text|pattern||" filter into Qt's "text (pattern);;..." form;
+// a filter without '|' is returned unchanged.
+QString qtFileFilter(const QString& filter);
+
+} // namespace platform
