@@ -1,6 +1,7 @@
 #pragma once
 // Small total conversions shared by every pixel loop: row strides, bytes from reals
-// and integers, C division, mirrored border indices.
+// and integers, mirrored border indices. Integer division and remainder are the
+// language's own (quotient truncated toward zero, remainder with the dividend's sign).
 #include <cstddef>
 #include <cstdint>
 
@@ -54,18 +55,17 @@ inline int truncToInt(double v)
 }
 
 // Mirrors an index into 0..n-1 without repeating the edge: -i → i, (n-1)+i → (n-1)-i.
-// Indices that a single reflection cannot bring inside are reflected again until they are.
+// Indices that one reflection cannot bring inside are reflected again (period 2(n-1)),
+// computed in 64 bits so that no index, however far out, overflows or loops.
 inline int mirrorIndex(int i, int n)
 {
     if (n <= 1)
         return 0;
-    while (i < 0 || i >= n) {
-        if (i < 0)
-            i = -i;
-        if (i >= n)
-            i = 2 * (n - 1) - i;
-    }
-    return i;
+    const int64_t period = 2 * (static_cast<int64_t>(n) - 1);
+    int64_t m = static_cast<int64_t>(i) % period;
+    if (m < 0)
+        m += period;
+    return static_cast<int>(m < n ? m : period - m);
 }
 
 } // namespace core

@@ -1,0 +1,13 @@
+#include "core/TempFiles.h"
+
+#include "resources/Ids.h"
+#include "resources/StringTable.h"
+
+namespace core {
+
+std::string TempFilePath(const std::string& folder, int n)
+{
+    return folder + "/" + res::LoadString(res::IDS_TEMP_FILE_PREFIX) + std::to_string(n) + ".tmp";
+}
+
+} // namespace core
