@@ -243,7 +243,7 @@ TEST_F(SnapshotFiles, RawRowsRoundTripWithRowSteps)
     EXPECT_EQ(rec.waitDepth, 0);
     EXPECT_FALSE(rec.mainWindowEnabled);   // the calling command enables it again
 
-    // Rows (and the part of a row) that a short file lacks read as zeros.
+    // Rows, and the rest of a row, that a short file lacks read as zeros.
     std::vector<uint8_t> shortFile(original.begin(), original.begin() + 12 + 5);
     writeAll(path("short.tmp"), shortFile);
     std::fill(img.basePixels, img.basePixels + img.BufferSize(), 0xAA);
