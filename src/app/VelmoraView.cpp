@@ -9,6 +9,8 @@
 #include "mosaic/ProcessingDlg.h"
 #include "platform/CommandRouter.h"
 #include "platform/Profile.h"
+#include "resources/Ids.h"
+#include "resources/Menus.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -28,17 +30,13 @@ CVelmoraView* g_pVelmoraView = nullptr;
 
 namespace {
 
-constexpr int kDisplayComposite = 32787;  // 4
-constexpr int kDisplayOverlay = 32788;    // 2
-constexpr int kDisplayMask = 32789;       // 3
-constexpr int kDisplayBase = 32790;       // 1
-constexpr int kViewFit = 32880;
-constexpr int kViewActualSize = 32881;
-constexpr int kSaveCorrectedTile = 33112;
-constexpr int kFilePrint = 57607;
-constexpr int kFilePrintDirect = 57608;
-constexpr int kFilePrintPreview = 57609;
-constexpr int kEmptyCommands[] = {32816, 32845, 32847, 32848, 32852, 32882, 32883};
+constexpr int kDisplayComposite = res::ID_DISPLAY_COMPOSITE;
+constexpr int kDisplayOverlay = res::ID_DISPLAY_OVERLAY;
+constexpr int kDisplayMask = res::ID_DISPLAY_MASK;
+constexpr int kDisplayBase = res::ID_DISPLAY_BASE;
+constexpr int kEmptyCommands[] = {res::ID_VIEW_NOOP_32816, res::ID_VIEW_NOOP_32845, res::ID_VIEW_NOOP_32847,
+                                  res::ID_VIEW_NOOP_32848, res::ID_VIEW_NOOP_32852, res::ID_VIEW_NOOP_32882,
+                                  res::ID_VIEW_NOOP_32883};
 
 int displayModeFor(int id)
 {
@@ -70,13 +68,13 @@ CVelmoraView::CVelmoraView(CVelmoraDoc& doc, QWidget* parent) : QAbstractScrollA
     captureFrame = new CCaptureFrameDlg(this);
     processingDlg = new CProcessingDlg(this);
 
-    commands.on(kViewFit, [this] { OnViewFit(); });
-    commands.on(kViewActualSize, [this] { OnViewActualSize(); });
-    commands.onUpdate(kViewFit, [this](platform::CommandUI& ui) {
+    commands.on(res::ID_VIEW_FIT, [this] { OnViewFit(); });
+    commands.on(res::ID_VIEW_ACTUAL_SIZE, [this] { OnViewActualSize(); });
+    commands.onUpdate(res::ID_VIEW_FIT, [this](platform::CommandUI& ui) {
         ui.SetCheck(fitToWindow ? 1 : 0);
         ui.Enable(ShownPicture() != nullptr);
     });
-    commands.onUpdate(kViewActualSize, [this](platform::CommandUI& ui) {
+    commands.onUpdate(res::ID_VIEW_ACTUAL_SIZE, [this](platform::CommandUI& ui) {
         ui.SetCheck(fitToWindow ? 0 : 1);
         ui.Enable(ShownPicture() != nullptr);
     });
@@ -85,13 +83,13 @@ CVelmoraView::CVelmoraView(CVelmoraDoc& doc, QWidget* parent) : QAbstractScrollA
         ui.SetCheck(displayMode == displayModeFor(ui.id) ? 1 : 0);
         ui.Enable(document.compositeMode != 0);
     });
-    commands.on(kFilePrint, [this] { OnFilePrint(); });
-    commands.on(kFilePrintDirect, [this] { OnFilePrintDirect(); });
-    commands.on(kFilePrintPreview, [this] { OnFilePrintPreview(); });
+    commands.on(res::ID_FILE_PRINT, [this] { OnFilePrint(); });
+    commands.on(res::ID_FILE_PRINT_DIRECT, [this] { OnFilePrintDirect(); });
+    commands.on(res::ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
     for (int id : kEmptyCommands)
         commands.on(id, [this] { EmptyHandler(); });
-    commands.onUpdate(32816, [](platform::CommandUI&) {});
-    commands.onUpdate(32845, [](platform::CommandUI&) {});
+    commands.onUpdate(res::ID_VIEW_NOOP_32816, [](platform::CommandUI&) {});
+    commands.onUpdate(res::ID_VIEW_NOOP_32845, [](platform::CommandUI&) {});
 
     g_pVelmoraView = this;
 }
@@ -503,16 +501,20 @@ void CVelmoraView::mouseReleaseEvent(QMouseEvent* event)
 
 QMenu* CVelmoraView::CreateContextMenu()
 {
+    auto& router = platform::CommandRouter::instance();
     auto* menu = new QMenu(this);
-    auto add = [menu](const QString& text, int id) {
-        QAction* a = menu->addAction(text);
-        platform::CommandRouter::instance().bindAction(a, id);
-    };
-    add(QStringLiteral("画面にフィット"), kViewFit);
-    add(QStringLiteral("等倍で表示"), kViewActualSize);
-    menu->addSeparator();
-    add(QStringLiteral("コマ画像を補正して保存..."), kSaveCorrectedTile);
-    platform::CommandRouter::instance().bindMenu(menu);
+    const res::MenuDef& popups = res::ViewPopupMenu();
+    if (!popups.items.empty()) {
+        for (const res::MenuItem& m : popups.items.front().items) {
+            if (m.kind == res::MenuItem::Kind::Separator) {
+                menu->addSeparator();
+            } else if (m.kind == res::MenuItem::Kind::Command) {
+                QAction* a = menu->addAction(QString::fromUtf8(m.text));
+                router.bindAction(a, m.id);
+            }
+        }
+    }
+    router.bindMenu(menu);
     return menu;
 }
 

@@ -73,6 +73,20 @@ inline constexpr int ID_VIEW_TOGGLE_REBAR = 32977;          // "ツールバー"
 inline constexpr int ID_VIEW_TOGGLE_BOTTOM_BAR = 32978;     // "ステータスバー"
 inline constexpr int ID_VIEW_TOGGLE_TILE_LIST_BAR = 32979;  // "履歴リスト"
 
+// ----- main view: display modes (no resource offers them) and commands bound to a
+// handler that does nothing
+inline constexpr int ID_DISPLAY_COMPOSITE = 32787;          // displayMode 4
+inline constexpr int ID_DISPLAY_OVERLAY = 32788;            // displayMode 2
+inline constexpr int ID_DISPLAY_MASK = 32789;               // displayMode 3
+inline constexpr int ID_DISPLAY_BASE = 32790;               // displayMode 1
+inline constexpr int ID_VIEW_NOOP_32816 = 32816;
+inline constexpr int ID_VIEW_NOOP_32845 = 32845;
+inline constexpr int ID_VIEW_NOOP_32847 = 32847;
+inline constexpr int ID_VIEW_NOOP_32848 = 32848;
+inline constexpr int ID_VIEW_NOOP_32852 = 32852;
+inline constexpr int ID_VIEW_NOOP_32882 = 32882;
+inline constexpr int ID_VIEW_NOOP_32883 = 32883;
+
 // ----- main frame resources: menus, tool bars, dialog bars and their controls
 inline constexpr int IDR_MAINFRAME = 128;                   // menu, accelerators, icon, string
 inline constexpr int IDR_VIEW_POPUP = 170;                  // context menu of the main view
@@ -88,5 +102,81 @@ inline constexpr int IDC_STATUS_TEXT = 1048;
 inline constexpr int IDC_CELL_NAME = 1063;
 inline constexpr int IDC_PROGRESS = 1186;
 inline constexpr int IDC_TILE_LIST = 1199;
+
+// ----- mosaic settings dialog (template 209)
+inline constexpr int IDD_MOSAIC_SETTINGS = 209;
+inline constexpr int IDC_MS_BACKGROUND_WIDTH = 1055;
+inline constexpr int IDC_MS_BACKGROUND_HEIGHT = 1056;
+inline constexpr int IDC_MS_MOSAIC_WIDTH = 1057;
+inline constexpr int IDC_MS_MOSAIC_HEIGHT = 1058;
+inline constexpr int IDC_MS_TILE_PICTURE_WIDTH = 1059;
+inline constexpr int IDC_MS_TILE_PICTURE_HEIGHT = 1060;
+inline constexpr int IDC_MS_CELL_WIDTH = 1061;
+inline constexpr int IDC_MS_CELL_HEIGHT = 1062;
+inline constexpr int IDC_MS_USABLE_TILES = 1063;
+inline constexpr int IDC_MS_TOTAL_COUNT = 1064;
+inline constexpr int IDC_MS_USE_LIMIT = 1065;
+inline constexpr int IDC_MS_COLUMN_COUNT = 1066;
+inline constexpr int IDC_MS_ROW_COUNT = 1067;
+inline constexpr int IDC_MS_WEIGHT_BLUE = 1071;
+inline constexpr int IDC_MS_SELECT_DOT = 1072;
+inline constexpr int IDC_MS_SELECT_OPTIMAL = 1194;
+inline constexpr int IDC_MS_SELECT_LIMITED = 1195;
+inline constexpr int IDC_MS_HIDDEN_LIST = 1199;
+inline constexpr int IDC_MS_KEEP_MOSAIC_ASPECT = 1247;
+inline constexpr int IDC_MS_KEEP_CELL_ASPECT = 1248;
+inline constexpr int IDC_MS_CORRECT_TILES = 1249;
+inline constexpr int IDC_MS_CORRECT_BACKGROUND = 1250;
+inline constexpr int IDC_MS_TILE_CORRECTION = 1251;
+inline constexpr int IDC_MS_BACKGROUND_CORRECTION = 1252;
+inline constexpr int IDC_MS_SCATTER1 = 1253;
+inline constexpr int IDC_MS_WEIGHT_RED = 1254;
+inline constexpr int IDC_MS_WEIGHT_GREEN = 1255;
+inline constexpr int IDC_MS_TILE_CORRECTION_VALUE = 1256;
+inline constexpr int IDC_MS_BACKGROUND_CORRECTION_VALUE = 1257;
+inline constexpr int IDC_MS_SCATTER1_VALUE = 1258;
+inline constexpr int IDC_MS_WEIGHT_RED_VALUE = 1259;
+inline constexpr int IDC_MS_WEIGHT_GREEN_VALUE = 1260;
+inline constexpr int IDC_MS_WEIGHT_BLUE_VALUE = 1261;
+inline constexpr int IDC_MS_BLEND = 1262;
+inline constexpr int IDC_MS_BLEND_PERCENT = 1263;
+inline constexpr int IDC_MS_BLEND_PERCENT_VALUE = 1264;
+inline constexpr int IDC_MS_SAVE = 1265;
+inline constexpr int IDC_MS_LOAD = 1266;
+inline constexpr int IDC_MS_RESET = 1267;
+inline constexpr int IDC_MS_METHOD_RGB = 1268;
+inline constexpr int IDC_MS_METHOD_HSV = 1269;
+inline constexpr int IDC_MS_WEIGHT_RED_LABEL = 1270;
+inline constexpr int IDC_MS_WEIGHT_GREEN_LABEL = 1271;
+inline constexpr int IDC_MS_WEIGHT_BLUE_LABEL = 1272;
+inline constexpr int IDC_MS_SHAPE = 1273;
+inline constexpr int IDC_MS_SHAPE_VALUE = 1274;
+inline constexpr int IDC_MS_SCATTER2 = 1275;
+inline constexpr int IDC_MS_SCATTER2_VALUE = 1276;
+inline constexpr int IDC_MS_USE_LIMIT_LABEL = 1277;
+inline constexpr int IDC_MS_DIFFUSION_STRENGTH = 1278;
+inline constexpr int IDC_MS_DIFFUSION_STRENGTH_VALUE = 1279;
+inline constexpr int IDC_MS_PATTERN0 = 1280;
+inline constexpr int IDC_MS_PATTERN1 = 1281;
+inline constexpr int IDC_MS_PATTERN2 = 1284;
+inline constexpr int IDC_MS_PATTERN4 = 1285;
+inline constexpr int IDC_MS_COEF_RIGHT = 1286;
+inline constexpr int IDC_MS_COEF_BELOW_RIGHT = 1287;
+inline constexpr int IDC_MS_COEF_BELOW = 1288;
+inline constexpr int IDC_MS_COEF_BELOW_LEFT = 1289;
+inline constexpr int IDC_MS_COEF_CENTRE = 1290;
+inline constexpr int IDC_MS_PATTERN3 = 1291;
+
+// ----- application, About box, document and help pages
+inline constexpr int ID_HELP_AUTHOR_PAGE = 32949;           // asks, then opens the home page (no resource)
+inline constexpr int ID_HELP_VIDEO_PAGE = 33118;            // the photo-mosaic explanation page (no resource)
+inline constexpr int IDD_ABOUTBOX = 100;
+inline constexpr int IDD_FILL = 132;
+inline constexpr int IDS_DOC_TEMPLATE = 128;                // document type description
+inline constexpr int IDS_MANUAL_FILE = 61463;               // "\manual\index.html"
+inline constexpr int IDS_VIDEO_EXPLANATION_PAGE = 61464;
+inline constexpr int IDS_HOW_TO_USE_FILE = 61466;           // "\Tukaikata\Tukaikata.htm"
+inline constexpr int IDS_FAQ_PAGE = 61467;
+inline constexpr int IDS_CONTACT_PAGE = 61468;
 
 } // namespace res
