@@ -1,0 +1,357 @@
+// Picture operations of the mosaic: loading and saving through the imaging library,
+// block colour statistics, shrinking and resampling, filling and the colour corrections.
+#include "image/QvImage.h"
+
+#include "core/Color.h"
+#include "core/Errors.h"
+#include "core/Host.h"
+#include "core/Numeric.h"
+#include "image/Ik5.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <new>
+
+double HueFromRgb(double r, double g, double b)
+{
+    const double ry = 0.7 * r - 0.59 * g - 0.11 * b;
+    const double by = 0.89 * b - (0.3 * r + 0.59 * g);
+    return std::atan2(ry, by) * 180.0 / core::kPi;
+}
+
+double ChromaFromRgb(double r, double g, double b)
+{
+    const double ry = 0.7 * r - 0.59 * g - 0.11 * b;
+    const double by = 0.89 * b - (0.3 * r + 0.59 * g);
+    return std::sqrt(by * by + ry * ry);
+}
+
+double LumaFromRgb(double r, double g, double b) { return 0.11 * b + 0.59 * g + 0.3 * r; }
+
+bool CQvImage::SaveJpeg(const std::string& path)
+{
+    ReleaseImageHandle();
+    if (!pixels)
+        return false;
+    imageHandle = IK5CreateImage(width, height, 24, 255, 255, 255, 0, "", "", "");
+    if (!imageHandle)
+        return false;
+    std::memcpy(ik5::handleBits(imageHandle), pixels, BufferSize());
+    if (!IK5JpegFileSave(path.c_str(), imageHandle, 0, 100, 0, "", 0, "", "", ""))
+        return false;   // the handle stays until the next load, save or destruction
+    ReleaseImageHandle();
+    return true;
+}
+
+bool CQvImage::LoadImageFile(const std::string& path)
+{
+    ReleaseImageHandle();
+    FreePixels();
+    imageHandle = IK5FileLoad(path.c_str(), 0, 0, "", "", "");
+    if (!imageHandle)
+        return false;
+    try {
+        width = ik5::handleWidth(imageHandle);
+        height = ik5::handleHeight(imageHandle);
+        bytesPerPixel = 3;
+        if (core::bufferBytes24(width, height) == 0)
+            throw core::PictureSizeError();
+        fileName = path;
+        if (ik5::handleBitCount(imageHandle) != 24) {
+            pixels = AllocPictureBuffer(width, height);
+            ReleaseImageHandle();
+            return false;
+        }
+    } catch (const std::bad_alloc&) {
+        ReleaseImageHandle();
+        return false;
+    }
+    // The handle's rows become the pixels: releasing the handle and copying its rows
+    // would touch a second picture-sized block for the same bytes.
+    pixels = Ik5AdoptRows(imageHandle);
+    imageHandle = nullptr;
+    return true;
+}
+
+bool CQvImage::LoadImageFileResized(const std::string& path, int w, int h)
+{
+    ReleaseImageHandle();
+    FreePixels();
+    if (w <= 0 || h <= 0)
+        return false;
+    imageHandle = IK5FileLoad(path.c_str(), 0, 0, "", "", "");
+    if (!imageHandle)
+        return false;
+    try {
+        const int srcW = ik5::handleWidth(imageHandle);
+        const int srcH = ik5::handleHeight(imageHandle);
+        width = w;
+        height = h;
+        bytesPerPixel = 3;
+        pixels = AllocPictureBuffer(w, h);
+        fileName = path;
+        if (ik5::handleBitCount(imageHandle) != 24) {
+            ReleaseImageHandle();
+            return false;
+        }
+        // Nearest neighbour straight from the library's rows: the full-size picture is never copied.
+        const double kx = double(srcW) / w;
+        const double ky = double(srcH) / h;
+        const size_t srcStride = core::stride24(srcW);
+        const size_t stride = Stride();
+        const uint8_t* src = ik5::handleBits(imageHandle);
+        for (int y = 0; y < h; ++y) {
+            const int sy = std::min(core::truncToInt(y * ky), srcH - 1);
+            const uint8_t* srcRow = src + size_t(sy) * srcStride;
+            uint8_t* row = pixels + size_t(y) * stride;
+            for (int x = 0; x < w; ++x) {
+                const int sx = std::min(core::truncToInt(x * kx), srcW - 1);
+                std::memcpy(row + size_t(x) * 3, srcRow + size_t(sx) * 3, 3);
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        ReleaseImageHandle();
+        return false;
+    }
+    ReleaseImageHandle();
+    return true;
+}
+
+void CQvImage::ComputeCellColors(int n)
+{
+    FreeCellArrays();
+    if (n <= 0)
+        return;
+    const size_t cells = size_t(n) * size_t(n);
+    for (double** a : {&cellRed, &cellGreen, &cellBlue, &cellHue, &cellChroma, &cellLuma})
+        *a = new double[cells]();
+    // Columns and rows beyond n whole blocks belong to no block.
+    const int bw = width / n;
+    const int bh = height / n;
+    const size_t stride = Stride();
+    core::Host& host = core::host();
+    for (size_t j = 0; j < cells; ++j) {
+        const int by = int(j / size_t(n));
+        const int bx = int(j % size_t(n));
+        double sumB = 0.0, sumG = 0.0, sumR = 0.0;
+        for (int y = by * bh; pixels && y < (by + 1) * bh; ++y) {
+            host.pumpEvents();
+            const uint8_t* p = pixels + size_t(y) * stride + size_t(bx) * size_t(bw) * 3;
+            for (int x = 0; x < bw; ++x, p += 3) {
+                sumB += p[0];
+                sumG += p[1];
+                sumR += p[2];
+            }
+        }
+        // A block without pixels keeps means of 0 rather than 0 / 0.
+        const int count = bw * bh;
+        if (pixels && count > 0) {
+            cellBlue[j] = sumB / count;
+            cellGreen[j] = sumG / count;
+            cellRed[j] = sumR / count;
+        }
+        cellHue[j] = HueFromRgb(cellRed[j], cellGreen[j], cellBlue[j]);
+        cellChroma[j] = ChromaFromRgb(cellRed[j], cellGreen[j], cellBlue[j]);
+        cellLuma[j] = LumaFromRgb(cellRed[j], cellGreen[j], cellBlue[j]);
+    }
+}
+
+void CQvImage::ResampleAreaAverage(int newWidth, int newHeight)
+{
+    CommitToBase();
+    if (!basePixels || width <= 0 || height <= 0 || newWidth <= 0 || newHeight <= 0)
+        return;
+    uint8_t* fresh = AllocPictureBuffer(newWidth, newHeight);
+    const int w = width;
+    const int h = height;
+    const size_t oldStride = Stride();
+    width = newWidth;
+    height = newHeight;
+    FreePixels();
+    pixels = fresh;
+    const size_t stride = Stride();
+    const double sx = double(newWidth) / w;
+    const double sy = double(newHeight) / h;
+    // Boxes of at least one pixel, kept inside the source (enlarging would otherwise divide by 0).
+    const int boxW = std::max(1, core::truncToInt(1.0 / sx));
+    const int boxH = std::max(1, core::truncToInt(1.0 / sy));
+    core::Host& host = core::host();
+    for (int y = 0; y < newHeight; ++y) {
+        host.setProgressPos(host.getProgressPos() + 1);
+        host.pumpEvents();
+        const int y0 = std::min(core::truncToInt(y / sy + 0.5), h - 1);
+        const int y1 = std::min(y0 + boxH, h);
+        uint8_t* out = pixels + size_t(y) * stride;
+        for (int x = 0; x < newWidth; ++x) {
+            const int x0 = std::min(core::truncToInt(x / sx + 0.5), w - 1);
+            const int x1 = std::min(x0 + boxW, w);
+            int sum0 = 0, sum1 = 0, sum2 = 0;
+            for (int yy = y0; yy < y1; ++yy) {
+                const uint8_t* p = basePixels + size_t(yy) * oldStride + size_t(x0) * 3;
+                for (int xx = x0; xx < x1; ++xx, p += 3) {
+                    sum0 += p[0];
+                    sum1 += p[1];
+                    sum2 += p[2];
+                }
+            }
+            const int count = (y1 - y0) * (x1 - x0);
+            out[size_t(x) * 3 + 0] = uint8_t(sum0 / count);
+            out[size_t(x) * 3 + 1] = uint8_t(sum1 / count);
+            out[size_t(x) * 3 + 2] = uint8_t(sum2 / count);
+        }
+    }
+}
+
+void CQvImage::ResampleBilinear(int newWidth, int newHeight)
+{
+    CommitToBase();
+    if (!basePixels || width <= 0 || height <= 0 || newWidth <= 0 || newHeight <= 0)
+        return;
+    uint8_t* fresh = AllocPictureBuffer(newWidth, newHeight);
+    const int w = width;
+    const int h = height;
+    const size_t oldStride = Stride();
+    width = newWidth;
+    height = newHeight;
+    FreePixels();
+    pixels = fresh;
+    const size_t stride = Stride();
+    // A source one pixel wide or high is constant along that axis.
+    const double kx = w > 1 ? double(newWidth) / (w - 1) : 0.0;
+    const double ky = h > 1 ? double(newHeight) / (h - 1) : 0.0;
+    core::Host& host = core::host();
+    for (int y = 0; y < newHeight; ++y) {
+        host.pumpEvents();
+        int v = 0;
+        double fy = 0.0;
+        if (h > 1) {
+            const double syPos = y / ky;
+            v = core::truncToInt(syPos);
+            fy = syPos - v;
+        }
+        const uint8_t* r0 = basePixels + size_t(v) * oldStride;
+        const uint8_t* r1 = basePixels + size_t(std::min(v + 1, h - 1)) * oldStride;
+        uint8_t* out = pixels + size_t(y) * stride;
+        for (int x = 0; x < newWidth; ++x) {
+            int t = 0;
+            double fx = 0.0;
+            if (w > 1) {
+                const double sxPos = x / kx;
+                t = core::truncToInt(sxPos);
+                fx = sxPos - t;
+            }
+            const size_t c0 = size_t(t) * 3;
+            const size_t c1 = size_t(std::min(t + 1, w - 1)) * 3;
+            const double w00 = (1.0 - fx) * (1.0 - fy);
+            const double w01 = fx * (1.0 - fy);
+            const double w10 = (1.0 - fx) * fy;
+            const double w11 = fx * fy;
+            for (size_t c = 0; c < 3; ++c)
+                out[size_t(x) * 3 + c] =
+                    core::byteFromReal(w00 * r0[c0 + c] + w01 * r0[c1 + c] + w10 * r1[c0 + c] + w11 * r1[c1 + c]);
+        }
+    }
+}
+
+void CQvImage::FillWithColorRef(uint32_t colorRef)
+{
+    CommitToBase();
+    if (width <= 0 || height <= 0)
+        return;
+    EnsurePixels();
+    const uint8_t blue = core::colorRefBlue(colorRef);
+    const uint8_t green = core::colorRefGreen(colorRef);
+    const uint8_t red = core::colorRefRed(colorRef);
+    const size_t stride = Stride();
+    core::Host& host = core::host();
+    // The main window stays blocked afterwards: the caller unblocks it.
+    for (int y = 0; y < height; ++y) {
+        host.pumpEvents();
+        host.disableMainWindow();
+        host.beginWaitCursor();
+        uint8_t* row = pixels + size_t(y) * stride;
+        for (int x = 0; x < width; ++x) {
+            row[x * 3 + 0] = blue;
+            row[x * 3 + 1] = green;
+            row[x * 3 + 2] = red;
+        }
+        host.endWaitCursor();
+    }
+}
+
+void CQvImage::ShiftTowardColor(uint32_t colorRef, int percent)
+{
+    CommitToBase();
+    // An empty picture (a tile that failed to load) has no mean to move.
+    if (!basePixels || width <= 0 || height <= 0)
+        return;
+    EnsurePixels();
+    const size_t stride = Stride();
+    uint64_t sumB = 0, sumG = 0, sumR = 0;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* p = basePixels + size_t(y) * stride;
+        for (int x = 0; x < width; ++x, p += 3) {
+            sumB += p[0];
+            sumG += p[1];
+            sumR += p[2];
+        }
+    }
+    const uint64_t count = uint64_t(width) * uint64_t(height);
+    const int d[3] = {int(core::colorRefBlue(colorRef)) - int(sumB / count),
+                      int(core::colorRefGreen(colorRef)) - int(sumG / count),
+                      int(core::colorRefRed(colorRef)) - int(sumR / count)};
+    // The result depends only on the byte and its channel: one table per channel.
+    uint8_t table[3][256];
+    for (int c = 0; c < 3; ++c)
+        for (int v = 0; v < 256; ++v)
+            table[c][v] = core::byteFromInt(core::truncToInt((percent * (v + d[c]) + (100 - percent) * v) * 0.01));
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* p = basePixels + size_t(y) * stride;
+        uint8_t* out = pixels + size_t(y) * stride;
+        for (int x = 0; x < width * 3; x += 3) {
+            out[x + 0] = table[0][p[x + 0]];
+            out[x + 1] = table[1][p[x + 1]];
+            out[x + 2] = table[2][p[x + 2]];
+        }
+    }
+}
+
+void CQvImage::MapChannelLevelsBlend(float outLow, float outHigh, float inLow, float inHigh, int channel,
+                                     int percent)
+{
+    CommitToBase();
+    if (!basePixels || width <= 0 || height <= 0)
+        return;
+    EnsurePixels();
+    if (inLow == inHigh) {
+        if (inLow != 255.0f)
+            inHigh = inLow + 1.0f;
+        else
+            inLow = inHigh - 1.0f;
+    }
+    const double oLo = outLow;
+    const double oHi = outHigh;
+    const double iLo = inLow;
+    const double iHi = inHigh;
+    const double k = (oHi - oLo) / (iHi - iLo);
+    int c;
+    switch (channel) {
+    case 1: c = 2; break;   // red
+    case 2: c = 1; break;   // green
+    case 3: c = 0; break;   // blue
+    default: return;
+    }
+    uint8_t table[256];
+    for (int v = 0; v < 256; ++v)
+        table[v] = core::byteFromReal((percent * (oLo + k * (v - iLo)) + (100 - percent) * v) * 0.01);
+    const size_t stride = Stride();
+    core::Host& host = core::host();
+    for (int y = 0; y < height; ++y) {
+        host.pumpEvents();
+        const uint8_t* p = basePixels + size_t(y) * stride + c;
+        uint8_t* out = pixels + size_t(y) * stride + c;
+        for (int x = 0; x < width * 3; x += 3)
+            out[x] = table[p[x]];
+    }
+}
