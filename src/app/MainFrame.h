@@ -68,6 +68,18 @@ public:
     // Titles the window with the frame title, " - " and the document's title.
     void OnUpdateFrameTitle(const QString& documentTitle);
 
+    // ----- help, manual and web-page commands (MainFrameHelp.cpp)
+    void RegisterHelpCommands();
+    void OnHowToUse();
+    void OnManual();
+    void OnAuthorPage();
+    void OnAuthorHomePage();
+    void OnVideoPage();
+    void OnVideoExplanation();
+    void OnFaqPage();
+    void OnContactPage();
+    void OnUpdateHelpCommand(platform::CommandUI& ui) const;
+
     // Controls of the bars.
     QProgressBar* progressBar() const { return progress; }
     QLabel* statusText() const { return status; }

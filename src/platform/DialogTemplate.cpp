@@ -234,9 +234,11 @@ DialogTemplate& DialogTemplate::build(QWidget* host, const res::DialogDef& d)
 
     QButtonGroup* radios = nullptr;
     std::vector<QWidget*> groupBoxes;
+    std::vector<QWidget*> built;
     for (const res::ControlDef& c : d.controls) {
         QWidget* w = createControl(host, c);
         controls[c.id] = w;
+        built.push_back(w);
         if (c.kind == res::ControlKind::RadioButton) {
             if (!radios || (c.style & res::cs::Group)) {
                 radios = new QButtonGroup(host);
@@ -249,6 +251,9 @@ DialogTemplate& DialogTemplate::build(QWidget* host, const res::DialogDef& d)
         if (c.kind == res::ControlKind::GroupBox)
             groupBoxes.push_back(w);
     }
+    // The first control of a template lies on top where controls overlap.
+    for (auto it = built.rbegin(); it != built.rend(); ++it)
+        (*it)->raise();
     // Group boxes sit under the controls they frame.
     for (QWidget* g : groupBoxes)
         g->lower();
