@@ -63,6 +63,7 @@ CVelmoraDoc::CVelmoraDoc(const QString& workFolderOverride_)
     captureFolder.clear();
     captureFolderChosen = 0;
     RegisterCommands();
+    RegisterMosaicSettingsCommands();
 }
 
 CVelmoraDoc::~CVelmoraDoc()

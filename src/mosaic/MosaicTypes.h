@@ -2,6 +2,7 @@
 // Records of the mosaic workflow. The document keeps TileEntry, TileStatistics and
 // CellStatistics as parallel lists, one list per field, indexed by tile or cell; the
 // small views here bind those lists and keep them in step.
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>

@@ -1,0 +1,9 @@
+#pragma once
+// Template 209, the mosaic settings dialog.
+#include "resources/DialogDefs.h"
+
+namespace res {
+
+const DialogDef& MosaicSettingsTemplate();
+
+} // namespace res
