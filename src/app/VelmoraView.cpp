@@ -1,6 +1,7 @@
 #include "app/VelmoraView.h"
 
 #include "app/MainFrame.h"
+#include "app/MosaicApp.h"
 #include "commands/CaptureFrameDlg.h"
 #include "core/Numeric.h"
 #include "core/Region.h"
@@ -363,21 +364,35 @@ void CVelmoraView::DrawRubberLine(QPainter& dc)
     dc.drawLine(ClientFromPicture(dragStart), ClientFromPicture(end));
 }
 
+namespace {
+
+// The box from a to b as the windowing system outlines it: columns and rows from the
+// smaller corner up to one before the larger. Empty when a side has no length.
+bool outlineBox(const QPoint& a, const QPoint& b, QRect& box)
+{
+    const int l = std::min(a.x(), b.x()), r = std::max(a.x(), b.x());
+    const int t = std::min(a.y(), b.y()), btm = std::max(a.y(), b.y());
+    if (r - l < 1 || btm - t < 1)
+        return false;
+    // A stroked QRect covers one pixel more than its size each way.
+    box = QRect(l, t, r - l - 1, btm - t - 1);
+    return true;
+}
+
+} // namespace
+
 void CVelmoraView::DrawRubberRect(QPainter& dc)
 {
-    const QPoint a = ClientFromPicture(dragStart);
-    const QPoint b = ClientFromPicture(dragCurrent);
-    // The outline of the box from a to b, right and bottom edges excluded as in a filled box.
-    const QRect box = QRect(a, b).normalized().adjusted(0, 0, -1, -1);
-    dc.drawRect(box);
+    QRect box;
+    if (outlineBox(ClientFromPicture(dragStart), ClientFromPicture(dragCurrent), box))
+        dc.drawRect(box);
 }
 
 void CVelmoraView::DrawRubberEllipse(QPainter& dc)
 {
-    const QPoint a = ClientFromPicture(dragStart);
-    const QPoint b = ClientFromPicture(dragCurrent);
-    const QRect box = QRect(a, b).normalized().adjusted(0, 0, -1, -1);
-    dc.drawEllipse(box);
+    QRect box;
+    if (outlineBox(ClientFromPicture(dragStart), ClientFromPicture(dragCurrent), box))
+        dc.drawEllipse(box);
 }
 
 // ----- mouse
@@ -546,25 +561,43 @@ void CVelmoraView::PrintTo(QPrinter& printer)
     printing = false;
 }
 
+namespace {
+
+// The application's printer (shared with its print setup), or a default one.
+template <class Fn>
+void withPrinter(Fn&& fn)
+{
+    if (theApp) {
+        if (QPrinter* shared = theApp->GetPrinter()) {
+            fn(*shared);
+            return;
+        }
+    }
+    QPrinter printer;
+    fn(printer);
+}
+
+} // namespace
+
 void CVelmoraView::OnFilePrint()
 {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, window());
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    PrintTo(printer);
+    withPrinter([this](QPrinter& printer) {
+        QPrintDialog dialog(&printer, window());
+        if (dialog.exec() == QDialog::Accepted)
+            PrintTo(printer);
+    });
 }
 
 void CVelmoraView::OnFilePrintDirect()
 {
-    QPrinter printer;
-    PrintTo(printer);
+    withPrinter([this](QPrinter& printer) { PrintTo(printer); });
 }
 
 void CVelmoraView::OnFilePrintPreview()
 {
-    QPrinter printer;
-    QPrintPreviewDialog dialog(&printer, window());
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintTo(*p); });
-    dialog.exec();
+    withPrinter([this](QPrinter& printer) {
+        QPrintPreviewDialog dialog(&printer, window());
+        connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintTo(*p); });
+        dialog.exec();
+    });
 }

@@ -447,18 +447,34 @@ TEST_F(MouseToolTest, ReleaseWithoutPressAndToolZeroApplyNothing)
     EXPECT_EQ(view->dragStart, QPoint(0, 0));
 }
 
-TEST_F(MouseToolTest, RubberLineShowsDuringTheDragOnly)
+TEST_F(MouseToolTest, RubberBandsShowDuringTheDragOnly)
 {
+    auto shot = [&] { return view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const QRgb blue = qRgb(0, 0, 255), inverted = qRgb(255, 255, 0);
+
     frame->drawingTool = 2;
     send(QEvent::MouseButtonPress, QPoint(5, 10), Qt::LeftButton, Qt::LeftButton);
     send(QEvent::MouseMove, QPoint(30, 50), Qt::NoButton, Qt::LeftButton);
-    // Vertical tool: the line runs down column 5; blue inverted is yellow.
-    QImage shot = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(shot.pixel(5, 30), qRgb(255, 255, 0));
-    EXPECT_EQ(shot.pixel(30, 30), qRgb(0, 0, 255));
+    // Vertical tool: the line runs down column 5, inverting the blue picture.
+    QImage img = shot();
+    EXPECT_EQ(img.pixel(5, 30), inverted);
+    EXPECT_EQ(img.pixel(30, 30), blue);
     send(QEvent::MouseButtonRelease, QPoint(30, 50), Qt::LeftButton, Qt::NoButton);
     settle();
     doc->viewImage->FreeMask();   // show the picture itself again
-    shot = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(shot.pixel(5, 30), qRgb(0, 0, 255));
+    EXPECT_EQ(shot().pixel(5, 30), blue);
+
+    // Rectangle tool: the outline covers columns 10..39 and rows 20..69, as a filled box would.
+    frame->drawingTool = 5;
+    send(QEvent::MouseButtonPress, QPoint(10, 20), Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, QPoint(40, 70), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(view->dragShown, QPoint(40, 70));
+    img = shot();
+    EXPECT_EQ(img.pixel(10, 40), inverted);
+    EXPECT_EQ(img.pixel(39, 40), inverted);
+    EXPECT_EQ(img.pixel(25, 69), inverted);
+    EXPECT_EQ(img.pixel(40, 40), blue);
+    EXPECT_EQ(img.pixel(25, 70), blue);
+    EXPECT_EQ(img.pixel(25, 40), blue);
+    send(QEvent::MouseButtonRelease, QPoint(40, 70), Qt::LeftButton, Qt::NoButton);
 }
