@@ -4,6 +4,7 @@
 #include "core/TempFiles.h"
 #include "image/QvImage.h"
 #include "platform/Prompts.h"
+#include "resources/Ids.h"
 #include "resources/StringTable.h"
 
 #include <QDir>
@@ -21,9 +22,9 @@ CVelmoraDoc* g_pVelmoraDoc = nullptr;
 
 namespace {
 
-constexpr int kFileSave = 57603;
-constexpr int kDocTemplate = 128;
-constexpr int kAppTitle = 57344;
+constexpr int kFileSave = res::ID_FILE_SAVE;
+constexpr int kDocTemplate = res::IDS_DOC_TEMPLATE;
+constexpr int kAppTitle = res::IDS_APP_TITLE;
 
 QString fromRes(int id) { return QString::fromStdString(res::LoadString(id)); }
 
@@ -223,6 +224,7 @@ void CVelmoraDoc::SetPathName(const QString& path)
     const QFileInfo info(path);
     pathName = info.absoluteFilePath();
     SetTitle(info.fileName());
+    emit pathNameChanged(pathName);
 }
 
 QString CVelmoraDoc::UntitledName() { return QStringLiteral("無題"); }

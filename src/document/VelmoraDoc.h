@@ -186,6 +186,8 @@ public:
 
 signals:
     void titleChanged(const QString& title);
+    // The document took a file's path (opened or saved): the recent-file list follows it.
+    void pathNameChanged(const QString& path);
 
 private:
     void RegisterCommands();

@@ -15,6 +15,13 @@ const std::unordered_map<int, std::string>& table()
         {61451, "kvq_temp_"},
         // ----- profile
         {61460, "Tessvale"},
+        // ----- document template, help files and help pages (paths below the start folder)
+        {128, "Velmora\n\nOstrel\nOstrel ﾌｧｲﾙ (*.vlm)\n.vlm\nVelmora.Document\nOstrel Document"},
+        {61463, "\\manual\\index.html"},
+        {61464, "\\web\\kaisetsu.html"},
+        {61466, "\\Tukaikata\\Tukaikata.htm"},
+        {61467, "\\web\\faq.html"},
+        {61468, "\\web\\toiawase.html"},
         // ----- data exchange and validation prompts
         {61712, "整数を入力してください。"},
         {61713, "数字を入力してください。"},
