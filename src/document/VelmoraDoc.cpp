@@ -29,7 +29,7 @@ constexpr int kAppTitle = res::IDS_APP_TITLE;
 QString fromRes(int id) { return QString::fromStdString(res::LoadString(id)); }
 
 // Field i of the document template's description (window title, doc name, new-file name,
-// filter name, extension, registry type, type description).
+// filter name, extension, file type id, type description).
 QString templateField(int i)
 {
     const QStringList fields = fromRes(kDocTemplate).split(QLatin1Char('\n'));
@@ -185,8 +185,11 @@ void CVelmoraDoc::SetModifiedFlag(bool on) { modified = on; }
 
 void CVelmoraDoc::OnFileSave()
 {
+    // Saving writes an empty file. A document opened from some other file (a picture
+    // dropped on the window, say) must not be emptied by it: that one asks for a name.
     const QFileInfo info(pathName);
-    if (pathName.isEmpty() || (info.exists() && !info.isWritable()))
+    const bool ownFile = pathName.endsWith(DefaultExtension(), Qt::CaseInsensitive);
+    if (pathName.isEmpty() || !ownFile || (info.exists() && !info.isWritable()))
         DoSave({});
     else
         DoSave(pathName);
@@ -196,12 +199,16 @@ bool CVelmoraDoc::DoSave(const QString& path)
 {
     QString target = path;
     if (target.isEmpty()) {
-        QString proposed = pathName.isEmpty() ? title : pathName;
+        QString proposed;
         if (pathName.isEmpty()) {
+            proposed = title;
             proposed.remove(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")));
-            if (!proposed.isEmpty() && !proposed.endsWith(DefaultExtension(), Qt::CaseInsensitive))
-                proposed += DefaultExtension();
+        } else {
+            const QFileInfo info(pathName);
+            proposed = info.absolutePath() + QLatin1Char('/') + info.completeBaseName();
         }
+        if (!proposed.isEmpty() && !proposed.endsWith(DefaultExtension(), Qt::CaseInsensitive))
+            proposed += DefaultExtension();
         target = platform::prompts().saveFileName(QString(), proposed, FileFilter(),
                                                   DefaultExtension().mid(1), true);
         if (target.isEmpty())

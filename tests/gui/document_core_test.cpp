@@ -257,3 +257,29 @@ TEST_F(DocumentTest, FillDialogEnablesItsSizeFieldsByTheNewPictureFlag)
         doc.fillDlg.hide();
     }
 }
+
+TEST_F(DocumentTest, SavingADocumentOpenedFromAnotherKindOfFileAsksInsteadOfEmptyingIt)
+{
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scoped(prompts);
+    CVelmoraDoc doc(work);
+    platform::CommandRouter::instance().setTargets({&doc.commands});
+    const QString photo = tmp.path() + QStringLiteral("/photo.jpg");
+    writeFile(photo, "not to be lost");
+    ASSERT_TRUE(doc.OnOpenDocument(photo));
+    doc.SetPathName(photo);
+
+    // Cancelled: nothing is written.
+    EXPECT_TRUE(platform::CommandRouter::instance().execute(res::ID_FILE_SAVE));
+    ASSERT_EQ(prompts.calls.size(), 1u);
+    EXPECT_EQ(prompts.calls[0].path, tmp.path() + QStringLiteral("/photo.vlm"));
+    EXPECT_EQ(QFileInfo(photo).size(), 14);
+    EXPECT_EQ(doc.GetPathName(), photo);
+
+    // A name given: the empty document file goes there.
+    prompts.saveAnswers.push_back(tmp.path() + QStringLiteral("/photo.vlm"));
+    EXPECT_TRUE(platform::CommandRouter::instance().execute(res::ID_FILE_SAVE));
+    EXPECT_EQ(QFileInfo(tmp.path() + QStringLiteral("/photo.vlm")).size(), 0);
+    EXPECT_EQ(QFileInfo(photo).size(), 14);
+    EXPECT_EQ(doc.GetTitle(), QStringLiteral("photo.vlm"));
+}
