@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDockWidget>
+#include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
@@ -50,7 +51,11 @@ QDockWidget* makeDialogBar(QMainWindow* frame, const QString& name)
     auto* dock = new QDockWidget(frame);
     dock->setObjectName(name);
     dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
-    dock->setTitleBarWidget(new QWidget(dock));
+    // An empty title: a widget whose layout asks for no room at all.
+    auto* title = new QWidget(dock);
+    auto* layout = new QHBoxLayout(title);
+    layout->setContentsMargins(0, 0, 0, 0);
+    dock->setTitleBarWidget(title);
     return dock;
 }
 
@@ -203,7 +208,7 @@ void CMainFrame::OnCreate()
     auto* tiles = new QWidget(tileListBar);
     tileListTpl.build(tiles, res::TileListBarTemplate());
     tileListBar->setWidget(tiles);
-    tileListBar->setFixedWidth(platform::DialogTemplate::toPixelsX(res::TileListBarTemplate().cx));
+    tiles->setFixedWidth(platform::DialogTemplate::toPixelsX(res::TileListBarTemplate().cx));
     tileListBar->setAllowedAreas(Qt::LeftDockWidgetArea);
     addDockWidget(Qt::LeftDockWidgetArea, tileListBar);
     list = tileListTpl.item<QListWidget>(res::IDC_TILE_LIST);
@@ -270,6 +275,7 @@ void CMainFrame::RegisterCommands()
                       [this](platform::CommandUI& ui) { ui.SetCheck(!tileListBar->isHidden()); });
     commands.onUpdate(res::ID_APP_EXIT, [this](platform::CommandUI& ui) { OnUpdateAppExit(ui); });
 
+    RegisterHelpCommands();
 
     // Commands of the loaded menus and tool bar whose handlers are not built yet reach a
     // handler that does nothing; the framework's exit closes the window.

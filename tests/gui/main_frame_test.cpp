@@ -45,8 +45,8 @@ protected:
     void TearDown() override
     {
         frame.reset();
-        doc.reset();
         CommandRouter::instance().setTargets({});
+        doc.reset();
         Profile::setFileForTests({});
     }
 
@@ -140,6 +140,7 @@ TEST_F(MainFrameTest, ProfileDecidesWhichBarsStartShown)
                                                          : static_cast<QWidget*>(f.tileListBar);
         EXPECT_EQ(!bar->isHidden(), c.shown);
         frame.reset();
+        CommandRouter::instance().setTargets({});
         doc.reset();
     }
 }
@@ -377,6 +378,33 @@ TEST_F(MainFrameTest, EveryCommandOfTheLoadedMenusAndToolBarReachesAHandler)
     for (int id : {32826, 32827, 32828, 32829, 32888, 32889, 32891, 32892, 32894, 32976, 32977, 32978, 32979,
                    33072, 33122, 33130, 33131})
         EXPECT_TRUE(f.commands.handles(id)) << id;
+}
+
+TEST_F(MainFrameTest, UnloadedResourcesNameCommandsThatNoLoadedItemOffers)
+{
+    CMainFrame& f = make();
+    const res::MenuDef* editMenu = res::FindMenu(206);
+    ASSERT_NE(editMenu, nullptr);
+    ASSERT_EQ(editMenu->items.size(), 1u);
+    EXPECT_STREQ(editMenu->items[0].text, "dummy");
+    EXPECT_STREQ(res::MenuText(*editMenu, 32977), "ツールバー");
+    EXPECT_STREQ(res::MenuText(*editMenu, 32978), "ステータスバー");
+    EXPECT_STREQ(res::MenuText(*editMenu, 32979), "履歴リスト");
+    EXPECT_STREQ(res::MenuText(*editMenu, 32976), "全画面表示");
+    EXPECT_STREQ(res::MenuText(*editMenu, 32826), "水平");
+    ASSERT_NE(res::FindToolBar(203), nullptr);
+    EXPECT_EQ(res::FindToolBar(203)->buttons, (std::vector<int>{33086, 33079, 33091, 33085, 33084}));
+    for (int id : {128, 183})
+        EXPECT_NE(res::FindToolBar(id), nullptr);
+
+    // Nothing the frame loads offers them: the drawing tool stays 0.
+    std::set<int> offered;
+    for (QAction* a : f.findChildren<QAction*>())
+        if (a->data().toInt() != 0)
+            offered.insert(a->data().toInt());
+    for (int id : {32826, 32827, 32828, 32976, 32977, 32978, 32979, 32900, 32884, 33084})
+        EXPECT_EQ(offered.count(id), 0u) << id;
+    EXPECT_EQ(f.drawingTool, 0);
 }
 
 TEST_F(MainFrameTest, HostMessageBoxesGoThroughPrompts)
