@@ -127,6 +127,7 @@ CMainFrame::~CMainFrame()
         platform::InputBlocker::setMainWindow(nullptr);
     }
     auto& router = platform::CommandRouter::instance();
+    router.enableIdleRefresh(false);
     router.setFallback(nullptr);
     std::vector<platform::CommandMap*> maps = router.targets();
     std::erase_if(maps, [this](platform::CommandMap* m) {
@@ -293,6 +294,7 @@ void CMainFrame::RegisterCommands()
             pendingCommands.on(id, [] {});
     pendingCommands.on(res::ID_APP_EXIT, [this] { close(); });
     platform::CommandRouter::instance().setFallback(&pendingCommands);
+    platform::CommandRouter::instance().enableIdleRefresh();
 }
 
 // ----- layout

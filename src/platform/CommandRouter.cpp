@@ -1,7 +1,10 @@
 #include "platform/CommandRouter.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMenu>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -114,5 +117,29 @@ void CommandRouter::refresh()
 }
 
 void CommandRouter::stateChanged() { refresh(); }
+
+void CommandRouter::enableIdleRefresh(bool on)
+{
+    if (on == idleRefresh || !QCoreApplication::instance())
+        return;
+    idleRefresh = on;
+    if (on)
+        QCoreApplication::instance()->installEventFilter(this);
+    else
+        QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool CommandRouter::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type t = event->type();
+    if ((t == QEvent::MouseButtonRelease || t == QEvent::KeyRelease) && !idlePending) {
+        idlePending = true;
+        QTimer::singleShot(0, this, [this] {
+            idlePending = false;
+            refresh();
+        });
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 } // namespace platform

@@ -47,8 +47,14 @@ public:
     // Same as refresh(); call after any state change the bars should show.
     void stateChanged();
 
+    // Also refreshes the bound actions once events go quiet after each user gesture
+    // (mouse button or key released), as an idle-time update would.
+    void enableIdleRefresh(bool on = true);
+
     // Applies ui's state to one action.
     static void apply(QAction* action, const CommandUI& ui);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     CommandRouter() = default;
@@ -61,6 +67,8 @@ private:
     };
     std::vector<Bound> bound;
     bool refreshing = false;
+    bool idleRefresh = false;
+    bool idlePending = false;
 };
 
 } // namespace platform

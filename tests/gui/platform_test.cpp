@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -121,6 +122,17 @@ TEST_F(RouterTest, BoundActionsFollowUpdateHandlersAfterCommandsAndStateChanges)
     gated->setEnabled(false);
     emit menu.aboutToShow();
     EXPECT_TRUE(gated->isEnabled());
+
+    // With idle refresh on, a user gesture brings the items up to date once events settle.
+    CommandRouter::instance().enableIdleRefresh();
+    state = 0;
+    QWidget target;
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);
+    QApplication::sendEvent(&target, &release);
+    EXPECT_TRUE(gated->isEnabled());
+    QApplication::processEvents();
+    EXPECT_FALSE(gated->isEnabled());
+    CommandRouter::instance().enableIdleRefresh(false);
 }
 
 namespace {
