@@ -9,6 +9,7 @@
 #include "platform/DesktopOpener.h"
 #include "platform/Prompts.h"
 #include "resources/Ids.h"
+#include "platform/ResourceString.h"
 #include "resources/StringTable.h"
 
 #include <QFileInfo>
@@ -62,7 +63,6 @@ void openPageOrReport(const QString& location, const char* failureMessage)
         platform::prompts().messageBox(QString::fromUtf8(failureMessage), QMessageBox::Ok);
 }
 
-QString fromRes(int id) { return QString::fromStdString(res::LoadString(id)); }
 
 } // namespace
 
@@ -84,12 +84,12 @@ void CMainFrame::OnHowToUse()
 {
     if (GetDocument().busy)
         return;
-    openPageOrReport(fromRes(kHowToUseFile), "説明用ファイルを開けませんでした。");
+    openPageOrReport(platform::LoadQString(kHowToUseFile), "説明用ファイルを開けませんでした。");
 }
 
 void CMainFrame::OnManual()
 {
-    openPageOrReport(fromRes(kManualFile), "マニュアルを起動できません。");
+    openPageOrReport(platform::LoadQString(kManualFile), "マニュアルを起動できません。");
 }
 
 void CMainFrame::OnAuthorPage()
@@ -118,21 +118,21 @@ void CMainFrame::OnVideoExplanation()
 {
     if (GetDocument().busy)
         return;
-    openPageOrReport(fromRes(kVideoExplanationPage), "開くことができませんでした。");
+    openPageOrReport(platform::LoadQString(kVideoExplanationPage), "開くことができませんでした。");
 }
 
 void CMainFrame::OnFaqPage()
 {
     if (GetDocument().busy)
         return;
-    openPageOrReport(fromRes(kFaqPageAddress), "開くことができませんでした。");
+    openPageOrReport(platform::LoadQString(kFaqPageAddress), "開くことができませんでした。");
 }
 
 void CMainFrame::OnContactPage()
 {
     if (GetDocument().busy)
         return;
-    openPageOrReport(fromRes(kContactPageAddress), "開くことができませんでした。");
+    openPageOrReport(platform::LoadQString(kContactPageAddress), "開くことができませんでした。");
 }
 
 void CMainFrame::OnUpdateHelpCommand(platform::CommandUI& ui) const

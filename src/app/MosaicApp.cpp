@@ -10,6 +10,7 @@
 #include "platform/Profile.h"
 #include "platform/Prompts.h"
 #include "resources/Ids.h"
+#include "platform/ResourceString.h"
 #include "resources/StringTable.h"
 
 #include <QApplication>
@@ -42,7 +43,6 @@ const QByteArray kActivateMessage = QByteArrayLiteral("activate");
 const QString kRecentSection = QStringLiteral("Recent File List");
 const QString kSettingsSection = QStringLiteral("Settings");
 
-QString fromRes(int id) { return QString::fromStdString(res::LoadString(id)); }
 
 // Local files among the dropped URLs, in their order.
 QStringList droppedFiles(const QMimeData* mime)
@@ -96,8 +96,8 @@ bool CMosaicApp::InitInstance(const QStringList& arguments)
 
     startDir = startDirOverride.isEmpty() ? QDir::currentPath() : startDirOverride;
 
-    QCoreApplication::setOrganizationName(fromRes(kRegistryKey));
-    QCoreApplication::setApplicationName(fromRes(kAppTitle));
+    QCoreApplication::setOrganizationName(platform::LoadQString(kRegistryKey));
+    QCoreApplication::setApplicationName(platform::LoadQString(kAppTitle));
     LoadStdProfileSettings();
 
     // Options are the parser's; only the file arguments remain.

@@ -5,6 +5,7 @@
 #include "image/QvImage.h"
 #include "platform/Prompts.h"
 #include "resources/Ids.h"
+#include "platform/ResourceString.h"
 #include "resources/StringTable.h"
 
 #include <QDir>
@@ -26,13 +27,12 @@ constexpr int kFileSave = res::ID_FILE_SAVE;
 constexpr int kDocTemplate = res::IDS_DOC_TEMPLATE;
 constexpr int kAppTitle = res::IDS_APP_TITLE;
 
-QString fromRes(int id) { return QString::fromStdString(res::LoadString(id)); }
 
 // Field i of the document template's description (window title, doc name, new-file name,
 // filter name, extension, file type id, type description).
 QString templateField(int i)
 {
-    const QStringList fields = fromRes(kDocTemplate).split(QLatin1Char('\n'));
+    const QStringList fields = platform::LoadQString(kDocTemplate).split(QLatin1Char('\n'));
     return i < fields.size() ? fields[i] : QString();
 }
 
@@ -94,13 +94,13 @@ void CVelmoraDoc::MakeWorkFolderPath()
     if (!workFolderOverride.isEmpty())
         workFolder = QDir::cleanPath(workFolderOverride);
     else
-        workFolder = QDir::tempPath() + QLatin1Char('/') + fromRes(kAppTitle) + QLatin1Char('-')
+        workFolder = QDir::tempPath() + QLatin1Char('/') + platform::LoadQString(kAppTitle) + QLatin1Char('-')
             + QString::number(::getuid());
 }
 
 QString CVelmoraDoc::PreparePrivateFolder(const QString& tempRoot)
 {
-    const QString plain = tempRoot + QLatin1Char('/') + fromRes(kAppTitle) + QLatin1Char('-')
+    const QString plain = tempRoot + QLatin1Char('/') + platform::LoadQString(kAppTitle) + QLatin1Char('-')
         + QString::number(::getuid());
     const QByteArray path = QFile::encodeName(plain);
     if (::mkdir(path.constData(), 0700) == 0 || errno == EEXIST) {

@@ -186,7 +186,8 @@ void CQvImage::ResampleAreaAverage(int newWidth, int newHeight)
         for (int x = 0; x < newWidth; ++x) {
             const int x0 = std::min(core::truncToInt(x / sx + 0.5), w - 1);
             const int x1 = std::min(x0 + boxW, w);
-            int sum0 = 0, sum1 = 0, sum2 = 0;
+            // 64-bit sums: a box of a large photograph can exceed 2^31 / 255 pixels.
+            int64_t sum0 = 0, sum1 = 0, sum2 = 0;
             for (int yy = y0; yy < y1; ++yy) {
                 const uint8_t* p = basePixels + size_t(yy) * oldStride + size_t(x0) * 3;
                 for (int xx = x0; xx < x1; ++xx, p += 3) {
@@ -195,7 +196,7 @@ void CQvImage::ResampleAreaAverage(int newWidth, int newHeight)
                     sum2 += p[2];
                 }
             }
-            const int count = (y1 - y0) * (x1 - x0);
+            const int64_t count = int64_t(y1 - y0) * (x1 - x0);
             out[size_t(x) * 3 + 0] = uint8_t(sum0 / count);
             out[size_t(x) * 3 + 1] = uint8_t(sum1 / count);
             out[size_t(x) * 3 + 2] = uint8_t(sum2 / count);

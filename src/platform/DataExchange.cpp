@@ -2,7 +2,8 @@
 
 #include "platform/DialogTemplate.h"
 #include "platform/Prompts.h"
-#include "resources/StringTable.h"
+#include "platform/ResourceString.h"
+#include "resources/Ids.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -162,7 +163,7 @@ void DataExchange::fail()
 
 void DataExchange::failWith(int stringId, const QString& arg1, const QString& arg2)
 {
-    QString prompt = QString::fromStdString(res::LoadString(stringId));
+    QString prompt = LoadQString(stringId);
     prompt.replace(QStringLiteral("%1"), arg1);
     prompt.replace(QStringLiteral("%2"), arg2);
     prompts().messageBox(prompt, QMessageBox::Ok, QMessageBox::Warning);

@@ -1,6 +1,7 @@
 #include "platform/Prompts.h"
 
-#include "resources/StringTable.h"
+#include "platform/ResourceString.h"
+#include "resources/Ids.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -46,7 +47,7 @@ QString qtFileFilter(const QString& filter)
 int Prompts::messageBox(const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::Icon icon,
                         const QString& caption)
 {
-    const QString title = caption.isEmpty() ? QString::fromStdString(res::LoadString(57344)) : caption;
+    const QString title = caption.isEmpty() ? LoadQString(res::IDS_APP_TITLE) : caption;
     QMessageBox box(icon, title, text, buttons, ownerWindow());
     return box.exec();
 }
