@@ -95,7 +95,6 @@ public:
     int runStartCount = 0;
     CaptureClock tickStart;
     CaptureClock tickEnd;
-    CaptureClock runStart;
 
     CCaptureFrameDlg* captureFrame = nullptr;
     CProcessingDlg* processingDlg = nullptr;

@@ -478,3 +478,41 @@ TEST_F(MouseToolTest, RubberBandsShowDuringTheDragOnly)
     EXPECT_EQ(img.pixel(25, 40), blue);
     send(QEvent::MouseButtonRelease, QPoint(40, 70), Qt::LeftButton, Qt::NoButton);
 }
+
+TEST_F(MouseToolTest, PanePointsBecomePicturePointsByZoomAndScroll)
+{
+    // Picture point = trunc(pane point / zoom) + scroll position; the vertical ramp then
+    // takes the rows as h - y.
+    struct Case {
+        int w, h;
+        float zoom;
+        QPoint scroll, press, release, start, end;
+    };
+    const Case cases[] = {
+        {60, 100, 2.5f, {0, 0}, {12, 27}, {12, 77}, {4, 10}, {4, 30}},
+        {60, 100, 0.4f, {0, 0}, {9, 7}, {9, 30}, {22, 17}, {22, 74}},   // 0.4f is a little above 0.4
+        {2000, 1500, 1.0f, {37, 53}, {10, 20}, {10, 90}, {47, 73}, {47, 143}},
+    };
+    frame->drawingTool = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "zoom " << c.zoom);
+        delete doc->viewImage;
+        doc->viewImage = makePicture(c.w, c.h);
+        view->UpdateScrollSizes();
+        settle();
+        view->horizontalScrollBar()->setValue(c.scroll.x());
+        view->verticalScrollBar()->setValue(c.scroll.y());
+        ASSERT_EQ(view->ScrollPosition(), c.scroll);
+        view->zoom = c.zoom;
+
+        send(QEvent::MouseButtonPress, c.press, Qt::LeftButton, Qt::LeftButton);
+        EXPECT_EQ(view->dragStart, c.start);
+        send(QEvent::MouseMove, c.release, Qt::NoButton, Qt::LeftButton);
+        EXPECT_EQ(view->dragCurrent, c.end);
+        send(QEvent::MouseButtonRelease, c.release, Qt::LeftButton, Qt::NoButton);
+
+        std::unique_ptr<CQvImage> ref(makePicture(c.w, c.h));
+        ref->SetMaskRampV(c.h - c.start.y(), c.h - c.end.y(), 0, 255);
+        EXPECT_EQ(mask(), std::vector<uint8_t>(ref->maskPixels, ref->maskPixels + ref->BufferSize()));
+    }
+}
