@@ -94,7 +94,7 @@ SettingsReadResult readSettingsFile(const std::string& path, MosaicSettingsFile&
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return SettingsReadResult::OpenFailed;
-    // Only the first 136 bytes matter; a longer file is read like the original reader did.
+    // Only the first 136 bytes matter; anything after them is ignored.
     std::array<uint8_t, MosaicSettingsFile::kSize> bytes{};
     size_t got = 0;
     bool readError = false;

@@ -1,21 +1,31 @@
+#include "app/MainFrame.h"
+#include "app/MosaicApp.h"
 #include "app/VelmoraView.h"
 #include "document/VelmoraDoc.h"
 #include "image/QvImage.h"
 #include "mosaic/MosaicSettingsDlg.h"
 #include "platform/CommandRouter.h"
+#include "platform/Profile.h"
 #include "platform/ScriptedPrompts.h"
 #include "resources/Ids.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -317,4 +327,167 @@ TEST_F(SettingsCommandTest, UpdateHandlerTable)
         c.undo();
         EXPECT_TRUE(enabled()) << c.name;
     }
+}
+
+namespace {
+
+// The whole program: the application object with its main window, menus and tool bar.
+class SettingsCommandInMainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        QDir(tmp.path()).mkpath(QStringLiteral("runtime"));
+        QFile::setPermissions(tmp.filePath(QStringLiteral("runtime")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        platform::Profile::setFileForTests(tmp.filePath(QStringLiteral("profile.ini")));
+        app = std::make_unique<CMosaicApp>();
+        app->runtimeDirOverride = tmp.filePath(QStringLiteral("runtime"));
+        app->startDirOverride = tmp.path();
+        app->workFolderOverride = tmp.filePath(QStringLiteral("work"));
+        ASSERT_TRUE(app->InitInstance({QStringLiteral("kuorin")}));
+    }
+    void TearDown() override
+    {
+        if (app)
+            app->ExitInstance();
+        app.reset();
+        platform::CommandRouter::instance().setTargets({});
+        platform::CommandRouter::instance().setFallback(nullptr);
+        platform::Profile::setFileForTests({});
+    }
+
+    // A w × h picture of colour bands, so that a grab shows where it lies.
+    static CQvImage* bands(int w, int h)
+    {
+        auto* p = new CQvImage();
+        p->width = w;
+        p->height = h;
+        p->bytesPerPixel = 3;
+        p->EnsurePixels();
+        for (int r = 0; r < h; ++r)
+            for (int x = 0; x < w; ++x) {
+                uint8_t* px = p->pixels + size_t(r) * p->Stride() + size_t(x) * 3;
+                px[0] = uint8_t(255 * x / w);
+                px[1] = uint8_t(255 * r / h);
+                px[2] = 160;
+            }
+        return p;
+    }
+
+    QAction* menuAction(int id) const
+    {
+        for (QAction* top : app->GetMainFrame()->menuBar()->actions())
+            if (top->menu())
+                for (QAction* a : top->menu()->actions())
+                    if (!a->isSeparator() && a->data().toInt() == id)
+                        return a;
+        return nullptr;
+    }
+    QAction* toolBarAction(int id) const
+    {
+        for (QAction* a : app->GetMainFrame()->toolBar->actions())
+            if (a->data().toInt() == id)
+                return a;
+        return nullptr;
+    }
+
+    // Triggers `action` as the user would; `script` acts on the dialog and ends it.
+    bool trigger(QAction* action, const std::function<void(CMosaicSettingsDlg&)>& script)
+    {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* dlg = qobject_cast<CMosaicSettingsDlg*>(QApplication::activeModalWidget());
+            if (!dlg)
+                return;
+            shown = true;
+            script(*dlg);
+            if (dlg->isVisible()) {
+                ADD_FAILURE() << "dialog left open";
+                dlg->reject();
+            }
+        });
+        action->trigger();
+        QCoreApplication::processEvents();
+        return shown;
+    }
+
+    static void saveArtifact(QWidget* w, const char* name)
+    {
+        const QByteArray folder = qgetenv("KUORIN_TEST_ARTIFACTS");
+        if (!folder.isEmpty())
+            w->grab().save(QFile::decodeName(folder) + QLatin1Char('/') + QLatin1String(name));
+    }
+
+    QTemporaryDir tmp;
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scoped{prompts};
+    std::unique_ptr<CMosaicApp> app;
+};
+
+} // namespace
+
+TEST_F(SettingsCommandInMainWindowTest, MenuAndToolBarReachTheDialogOnlyWithBothPictures)
+{
+    QAction* menu = menuAction(ID_MOSAIC_SETTINGS);
+    QAction* tool = toolBarAction(ID_MOSAIC_SETTINGS);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(menu->text(), QString::fromUtf8("設定..."));
+    EXPECT_FALSE(menu->isEnabled());   // no pictures yet
+    EXPECT_FALSE(tool->isEnabled());
+
+    CVelmoraDoc& doc = *app->GetDocument();
+    doc.backgroundImage = bands(4000, 3000);
+    doc.viewImage = bands(200, 150);
+    platform::CommandRouter::instance().stateChanged();
+    EXPECT_TRUE(menu->isEnabled());
+    EXPECT_TRUE(tool->isEnabled());
+
+    // The main view shows the tile picture fitted into its pane.
+    CVelmoraView* view = app->GetMainFrame()->GetView();
+    QElapsedTimer clock;
+    clock.start();
+    while (view->height() < 300 && clock.elapsed() < 2000)   // the window lays out its panes
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(platform::CommandRouter::instance().execute(ID_VIEW_FIT));
+    const auto fitted = [view] {
+        const QSize pane = view->viewport()->size();
+        return view->zoom == float(std::min(pane.width() / 200.0, pane.height() / 150.0));
+    };
+    clock.restart();
+    while (!fitted() && clock.elapsed() < 2000)   // the pane settles 100 ms after its last resize
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(fitted()) << view->zoom;
+    EXPECT_GT(view->zoom, 1.0f);   // the small picture is enlarged
+    saveArtifact(app->GetMainFrame(), "main-window-fitted.png");
+
+    ASSERT_TRUE(trigger(menu, [](CMosaicSettingsDlg& d) {
+        EXPECT_EQ(d.item<QLineEdit>(IDC_MS_MOSAIC_WIDTH)->text(), "5000");
+        EXPECT_EQ(d.item<QLineEdit>(IDC_MS_MOSAIC_HEIGHT)->text(), "3750");
+        saveArtifact(&d, "mosaic-settings.png");
+        d.item<QLineEdit>(IDC_MS_CELL_WIDTH)->setText(QStringLiteral("80"));   // height follows: 60
+        d.item<QAbstractButton>(1)->click();
+    }));
+    EXPECT_EQ(doc.settingsConfirmed, 1);
+    EXPECT_EQ(std::make_tuple(doc.cellWidth, doc.cellHeight), std::make_tuple(80, 60));
+    EXPECT_EQ(std::make_tuple(doc.colCount, doc.mosaicWidth, doc.rowCount, doc.mosaicHeight),
+              std::make_tuple(62, 4960, 62, 3720));
+
+    // The tool bar button opens the same dialog; Cancel keeps everything.
+    const auto before = settingsOf(doc);
+    ASSERT_TRUE(trigger(tool, [](CMosaicSettingsDlg& d) {
+        EXPECT_EQ(d.item<QLineEdit>(IDC_MS_MOSAIC_WIDTH)->text(), "4960");
+        d.item<QLineEdit>(IDC_MS_CELL_WIDTH)->setText(QStringLiteral("40"));
+        d.item<QAbstractButton>(2)->click();
+    }));
+    EXPECT_TRUE(settingsOf(doc) == before);
+
+    // While busy the items are disabled and the command opens nothing.
+    doc.busy = 1;
+    platform::CommandRouter::instance().stateChanged();
+    EXPECT_FALSE(menu->isEnabled());
+    EXPECT_FALSE(tool->isEnabled());
+    EXPECT_FALSE(trigger(menu, [](CMosaicSettingsDlg& d) { d.reject(); }));
+    doc.busy = 0;
 }
