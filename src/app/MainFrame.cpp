@@ -126,14 +126,16 @@ CMainFrame::~CMainFrame()
         platform::InputBlocker::setBlocked(false);
         platform::InputBlocker::setMainWindow(nullptr);
     }
+    // The frame's maps and its views' go with it; the document's and the application's
+    // stay routed, their owners withdraw them.
     auto& router = platform::CommandRouter::instance();
     router.enableIdleRefresh(false);
-    router.setFallback(nullptr);
-    std::vector<platform::CommandMap*> maps = router.targets();
-    std::erase_if(maps, [this](platform::CommandMap* m) {
-        return m == &commands || (view && m == &view->commands) || (mosaicView && m == &mosaicView->commands);
-    });
-    router.setTargets(maps);
+    router.removeTarget(&pendingCommands);
+    router.removeTarget(&commands);
+    if (view)
+        router.removeTarget(&view->commands);
+    if (mosaicView)
+        router.removeTarget(&mosaicView->commands);
     if (g_pMainFrame == this)
         g_pMainFrame = nullptr;
 }
@@ -153,7 +155,6 @@ void CMainFrame::OnCreate()
     // Accelerators 128.
     for (const res::AcceleratorDef& a : res::MainAccelerators()) {
         auto* action = new QAction(this);
-        QKeyCombination key(Qt::Key(a.key));
         Qt::KeyboardModifiers mods;
         if (a.ctrl)
             mods |= Qt::ControlModifier;
@@ -274,12 +275,14 @@ void CMainFrame::RegisterCommands()
     commands.on(res::ID_VIEW_TOGGLE_TILE_LIST_BAR, [this] { OnToggleTileListBar(); });
     commands.onUpdate(res::ID_VIEW_TOGGLE_TILE_LIST_BAR,
                       [this](platform::CommandUI& ui) { ui.SetCheck(!tileListBar->isHidden()); });
+    // The framework's exit closes the main window, as its close box does.
+    commands.on(res::ID_APP_EXIT, [this] { close(); });
     commands.onUpdate(res::ID_APP_EXIT, [this](platform::CommandUI& ui) { OnUpdateAppExit(ui); });
 
     RegisterHelpCommands();
 
     // Commands of the loaded menus and tool bar whose handlers are not built yet reach a
-    // handler that does nothing; the framework's exit closes the window.
+    // handler that does nothing.
     std::vector<int> offered = res::MenuCommands(res::MainMenu());
     for (const res::MenuDef* m : {&res::ViewPopupMenu(), &res::MosaicViewPopupMenu()})
         for (int id : res::MenuCommands(*m))
@@ -290,9 +293,8 @@ void CMainFrame::RegisterCommands()
     for (const res::AcceleratorDef& a : res::MainAccelerators())
         offered.push_back(a.id);
     for (int id : offered)
-        if (!pendingCommands.handles(id))
+        if (!commands.handles(id) && !pendingCommands.handles(id))
             pendingCommands.on(id, [] {});
-    pendingCommands.on(res::ID_APP_EXIT, [this] { close(); });
     platform::CommandRouter::instance().setFallback(&pendingCommands);
     platform::CommandRouter::instance().enableIdleRefresh();
 }
@@ -382,7 +384,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         if (document.busy != 0)
             document.busy = 0;  // what the processing dialog's abort does
         if (view && view->captureActive != 0)
-            platform::CommandRouter::instance().execute(33085);  // stop the timed capture
+            platform::CommandRouter::instance().execute(res::ID_CAPTURE_STOP);
         closePending = true;
         closeTimer->start();
         return;

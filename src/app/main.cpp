@@ -4,9 +4,14 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <clocale>
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Qt switched the C library to the user's locale; numbers in dialogs and files keep
+    // the decimal point whatever the desktop's language.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setWindowIcon(QIcon(CAboutDlg::ProgramIcon(64)));
 
     CMosaicApp mosaicApp;

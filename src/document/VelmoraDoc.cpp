@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "core/TempFiles.h"
 #include "image/QvImage.h"
+#include "platform/CommandRouter.h"
 #include "platform/Prompts.h"
 #include "resources/Ids.h"
 #include "platform/ResourceString.h"
@@ -69,6 +70,7 @@ CVelmoraDoc::CVelmoraDoc(const QString& workFolderOverride_)
 
 CVelmoraDoc::~CVelmoraDoc()
 {
+    platform::CommandRouter::instance().removeTarget(&commands);
     modeWindow = nullptr;
     RemoveTempFiles();
     // Stays while anything else is left in it, such as capture test frames.

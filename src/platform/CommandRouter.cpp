@@ -22,6 +22,13 @@ void CommandRouter::setTargets(std::vector<CommandMap*> m)
     refresh();
 }
 
+void CommandRouter::removeTarget(const CommandMap* map)
+{
+    std::erase(maps, map);
+    if (fallback == map)
+        fallback = nullptr;
+}
+
 bool CommandRouter::handles(int id) const
 {
     for (CommandMap* m : maps)

@@ -26,6 +26,9 @@ public:
     // A last map consulted after the targets (no-op stand-ins for commands that
     // nothing handles yet); null removes it.
     void setFallback(CommandMap* map) { fallback = map; }
+    // Withdraws a map that is about to go away (as a target or as the fallback); the
+    // others keep their order. Refreshes nothing: its owner is being destroyed.
+    void removeTarget(const CommandMap* map);
 
     // Routes id to the first map that handles it, as a menu would: a command whose
     // update handler disables it is not run. Refreshes the bound actions afterwards.

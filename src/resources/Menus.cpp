@@ -134,6 +134,7 @@ const std::vector<AcceleratorDef>& MainAccelerators()
     static const std::vector<AcceleratorDef> a = {
         {'N', true, false, false, ID_FILE_NEW},
         {'O', true, false, false, ID_FILE_OPEN},
+        {'S', true, false, false, ID_FILE_SAVE},
     };
     return a;
 }

@@ -26,6 +26,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 
@@ -54,7 +55,8 @@ protected:
     {
         doc = std::make_unique<CVelmoraDoc>(dir.filePath(QStringLiteral("work")));
         frame = std::make_unique<CMainFrame>(*doc);
-        CommandRouter::instance().setTargets({&frame->GetView()->commands, &doc->commands, &frame->commands});
+        CommandRouter::instance().setTargets(
+            {&frame->GetView()->commands, &frame->GetMosaicView()->commands, &doc->commands, &frame->commands});
         return *frame;
     }
 
@@ -189,6 +191,16 @@ TEST_F(MainFrameTest, ExitIsDisabledWhileBusyOrCapturing)
     }
     doc->busy = 0;
     f.GetView()->captureActive = 0;
+
+    // Sent as the menu sends it: refused while busy, closes the window when idle.
+    f.show();
+    settle();
+    doc->busy = 1;
+    EXPECT_FALSE(CommandRouter::instance().execute(res::ID_APP_EXIT));
+    EXPECT_TRUE(f.isVisible());
+    doc->busy = 0;
+    EXPECT_TRUE(CommandRouter::instance().execute(res::ID_APP_EXIT));
+    EXPECT_FALSE(f.isVisible());
 }
 
 TEST_F(MainFrameTest, TileListFillsItsBarLessThreePixelsAfterAResize)
@@ -376,8 +388,37 @@ TEST_F(MainFrameTest, EveryCommandOfTheLoadedMenusAndToolBarReachesAHandler)
 
     // The frame's own commands have real handlers, not stand-ins.
     for (int id : {32826, 32827, 32828, 32829, 32888, 32889, 32891, 32892, 32894, 32976, 32977, 32978, 32979,
-                   33072, 33122, 33130, 33131})
+                   33072, 33122, 33130, 33131, 57665})
         EXPECT_TRUE(f.commands.handles(id)) << id;
+
+    // Accelerators 128: the framework's new, open and save.
+    std::map<QString, int> shortcuts;
+    for (QAction* a : f.actions())
+        if (!a->shortcut().isEmpty())
+            shortcuts[a->shortcut().toString(QKeySequence::PortableText)] = a->data().toInt();
+    EXPECT_EQ(shortcuts, (std::map<QString, int>{{QStringLiteral("Ctrl+N"), 57600},
+                                                 {QStringLiteral("Ctrl+O"), 57601},
+                                                 {QStringLiteral("Ctrl+S"), 57603}}));
+}
+
+TEST_F(MainFrameTest, FrameAndDocumentWithdrawTheirCommandMapsWhenTheyGo)
+{
+    CMainFrame& f = make();
+    platform::CommandMap app;
+    CommandRouter::instance().setTargets(
+        {&f.GetView()->commands, &f.GetMosaicView()->commands, &doc->commands, &f.commands, &app});
+    ASSERT_TRUE(CommandRouter::instance().handles(res::ID_HELP_HOW_TO_USE));
+    ASSERT_TRUE(CommandRouter::instance().handles(res::ID_MOSAICVIEW_FIT));
+
+    // The frame takes its own map, its panes' and its stand-ins; the document's and the
+    // application's stay routed.
+    frame.reset();
+    EXPECT_EQ(CommandRouter::instance().targets(), (std::vector<platform::CommandMap*>{&doc->commands, &app}));
+    EXPECT_FALSE(CommandRouter::instance().handles(res::ID_HELP_HOW_TO_USE));
+    EXPECT_FALSE(CommandRouter::instance().handles(res::ID_MOSAICVIEW_FIT));
+
+    doc.reset();
+    EXPECT_EQ(CommandRouter::instance().targets(), std::vector<platform::CommandMap*>{&app});
 }
 
 TEST_F(MainFrameTest, UnloadedResourcesNameCommandsThatNoLoadedItemOffers)

@@ -4,8 +4,10 @@
 #include "app/AboutDlg.h"
 #include "app/MainFrame.h"
 #include "app/MosaicApp.h"
+#include "app/VelmoraView.h"
 #include "document/VelmoraDoc.h"
 #include "image/QvImage.h"
+#include "mosaic/RZNView.h"
 #include "platform/CommandRouter.h"
 #include "platform/DesktopOpener.h"
 #include "platform/Profile.h"
@@ -102,6 +104,11 @@ TEST_F(StartupTest, NoArgumentsShowAnEmptyDocumentInAMaximisedWindowTitledKuorin
     EXPECT_EQ(doc->viewImage, nullptr);
     EXPECT_TRUE(prompts.messages().empty());
     EXPECT_TRUE(opener.urls.empty());
+    // Commands go through both panes (their command sets do not meet), then the document,
+    // the frame and the application.
+    EXPECT_EQ(CommandRouter::instance().targets(),
+              (std::vector<platform::CommandMap*>{&frame->GetView()->commands, &frame->GetMosaicView()->commands,
+                                                  &doc->commands, &frame->commands, &app->commands}));
 
     app->ExitInstance();
     EXPECT_EQ(app->GetMainFrame(), nullptr);
