@@ -1,7 +1,6 @@
 #include "image/Ik5.h"
 
 #include "core/Numeric.h"
-#include "image/QvImage.h"
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -51,8 +50,6 @@ Fn bind(void* module, const char* name)
     return module ? reinterpret_cast<Fn>(dlsym(module, name)) : nullptr;
 }
 
-void releaseHandle(void* handle) { IK5FreeMemory(handle); }
-
 } // namespace
 
 void LoadIk5LibrariesFrom(const std::string& folder)
@@ -67,7 +64,6 @@ void LoadIk5LibrariesFrom(const std::string& folder)
     g_ik5.bmpSave = bind<Ik5BmpFileSaveFn>(g_ik5.file, "IK5BmpFileSave");
     g_ik5.pngSave = bind<Ik5PngFileSaveFn>(g_ik5.file, "IK5PngFileSave");
     g_ik5.tiffSave = bind<Ik5TiffFileSaveFn>(g_ik5.file, "IK5TiffFileSave");
-    SetImageHandleRelease(&releaseHandle);
 }
 
 void LoadIk5Libraries() { LoadIk5LibrariesFrom(executableFolder()); }

@@ -7,8 +7,8 @@
 
 #include <string>
 
-// Loads the modules beside the executable and binds the entry points; installs the
-// handle release of CQvImage. Loading again first frees what was loaded.
+// Loads the modules beside the executable and binds the entry points. Loading again
+// first frees what was loaded.
 void LoadIk5Libraries();
 // Unloads every loaded module; afterwards every call fails.
 void FreeIk5Libraries();

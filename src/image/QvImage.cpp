@@ -3,16 +3,11 @@
 #include "core/Errors.h"
 #include "core/Host.h"
 #include "core/Numeric.h"
+#include "image/Ik5.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <new>
-
-namespace {
-ImageHandleRelease g_releaseHandle = nullptr;
-}
-
-void SetImageHandleRelease(ImageHandleRelease fn) { g_releaseHandle = fn; }
 
 CQvImage::CQvImage() { Init(); }
 
@@ -71,10 +66,10 @@ void CQvImage::ReleaseImageHandle()
 {
     if (!imageHandle)
         return;
+    // Cleared first: a handle is released once, whatever the release does.
     void* h = imageHandle;
     imageHandle = nullptr;
-    if (g_releaseHandle)
-        g_releaseHandle(h);
+    IK5FreeMemory(h);
 }
 
 size_t CQvImage::Stride() const { return core::stride24(width); }

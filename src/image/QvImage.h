@@ -127,8 +127,3 @@ private:
 double HueFromRgb(double r, double g, double b);
 double ChromaFromRgb(double r, double g, double b);
 double LumaFromRgb(double r, double g, double b);
-
-// Releases an imaging-library handle; installed by the imaging library's loader.
-// Until one is installed no handle can exist, and releasing does nothing.
-using ImageHandleRelease = void (*)(void* handle);
-void SetImageHandleRelease(ImageHandleRelease fn);

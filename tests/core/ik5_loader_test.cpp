@@ -101,7 +101,10 @@ TEST_F(Ik5Loader, RelativeFolderIsNotSearched)
     EXPECT_EQ(IK5CreateImage(4, 4), nullptr);
 }
 
-TEST_F(Ik5Loader, PictureOperationsFailCleanlyWithoutModules)
+// With either module or both missing, the picture's loads and saves fail cleanly and
+// leave no handle behind; a held handle is released once, by the destructor. Loading a
+// whole picture needs only the file module: its rows become the pixels without a release.
+TEST_F(Ik5Loader, PictureOperationsWithModulesMissing)
 {
     // A JPEG to load, written while the modules are there.
     LoadIk5LibrariesFrom(bin().string());
@@ -111,17 +114,46 @@ TEST_F(Ik5Loader, PictureOperationsFailCleanlyWithoutModules)
         ASSERT_TRUE(pic.SaveJpeg(file("in.jpg")));
         EXPECT_EQ(pic.imageHandle, nullptr);
     }
-    LoadIk5LibrariesFrom((dir / "lib").string());
-    CQvImage pic(8, 8, 10, 20, 30);
-    pic.RevertToBase();
-    EXPECT_FALSE(pic.SaveJpeg(file("out.jpg")));
-    EXPECT_EQ(pic.imageHandle, nullptr);
-    EXPECT_FALSE(fs::exists(dir / "out.jpg"));
+    struct Case {
+        const char* name;
+        bool com, file;
+        bool saveKeepsHandle;   // the picture was made but could not be written
+        bool loads;
+    };
+    const Case cases[] = {
+        {"none", false, false, false, false},
+        {"picture module only", true, false, true, false},
+        {"file module only", false, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir / "lib");
+        fs::create_directory(dir / "lib");
+        if (c.com)
+            fs::copy_file(bin() / ik5::kComModule, dir / "lib" / ik5::kComModule);
+        if (c.file)
+            fs::copy_file(bin() / ik5::kFileModule, dir / "lib" / ik5::kFileModule);
+        LoadIk5LibrariesFrom((dir / "lib").string());
 
-    CQvImage loaded;
-    EXPECT_FALSE(loaded.LoadImageFile(file("in.jpg")));
-    EXPECT_EQ(loaded.pixels, nullptr);
-    EXPECT_EQ(loaded.imageHandle, nullptr);
-    EXPECT_FALSE(loaded.LoadImageFileResized(file("in.jpg"), 4, 4));
-    EXPECT_EQ(loaded.pixels, nullptr);
+        CQvImage pic(8, 8, 10, 20, 30);
+        pic.RevertToBase();
+        EXPECT_FALSE(pic.SaveJpeg(file("out.jpg")));
+        EXPECT_EQ(pic.imageHandle != nullptr, c.saveKeepsHandle);
+        EXPECT_FALSE(fs::exists(dir / "out.jpg"));
+
+        CQvImage loaded;
+        EXPECT_EQ(loaded.LoadImageFile(file("in.jpg")), c.loads);
+        EXPECT_EQ(loaded.pixels != nullptr, c.loads);
+        EXPECT_EQ(loaded.imageHandle, nullptr);
+        if (c.loads) {
+            EXPECT_EQ(loaded.width, 8);
+            EXPECT_EQ(loaded.height, 8);
+        } else {
+            // Without the release entry point a sampled load would keep the full picture's
+            // handle forever, so it is only tried where nothing can be loaded.
+            EXPECT_FALSE(loaded.LoadImageFileResized(file("in.jpg"), 4, 4));
+            EXPECT_EQ(loaded.pixels, nullptr);
+            EXPECT_EQ(loaded.imageHandle, nullptr);
+        }
+    }
 }
