@@ -9,25 +9,25 @@
 #include "image/Ik5.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <new>
 
+namespace {
+// B − Y as the tile analysis groups it: 0.89 B − (0.3 R + 0.59 G).
+double blueDiffGrouped(double r, double g, double b) { return 0.89 * b - (0.3 * r + 0.59 * g); }
+} // namespace
+
 double HueFromRgb(double r, double g, double b)
 {
-    const double ry = 0.7 * r - 0.59 * g - 0.11 * b;
-    const double by = 0.89 * b - (0.3 * r + 0.59 * g);
-    return std::atan2(ry, by) * 180.0 / core::kPi;
+    return core::hueOf(core::redDiff(r, g, b), blueDiffGrouped(r, g, b));
 }
 
 double ChromaFromRgb(double r, double g, double b)
 {
-    const double ry = 0.7 * r - 0.59 * g - 0.11 * b;
-    const double by = 0.89 * b - (0.3 * r + 0.59 * g);
-    return std::sqrt(by * by + ry * ry);
+    return core::chromaOf(core::redDiff(r, g, b), blueDiffGrouped(r, g, b));
 }
 
-double LumaFromRgb(double r, double g, double b) { return 0.11 * b + 0.59 * g + 0.3 * r; }
+double LumaFromRgb(double r, double g, double b) { return core::lumaBGR(r, g, b); }
 
 bool CQvImage::SaveJpeg(const std::string& path)
 {
@@ -86,6 +86,8 @@ bool CQvImage::LoadImageFileResized(const std::string& path, int w, int h)
     try {
         const int srcW = ik5::handleWidth(imageHandle);
         const int srcH = ik5::handleHeight(imageHandle);
+        if (core::bufferBytes24(srcW, srcH) == 0)
+            throw core::PictureSizeError();
         width = w;
         height = h;
         bytesPerPixel = 3;
