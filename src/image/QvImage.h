@@ -121,6 +121,9 @@ public:
 
 private:
     void FreeCellArrays();
+    // Commits pixels to the base, then gives the picture the new size with zero-filled
+    // pixels; the base keeps the old rows as the source. False when there is nothing to resample.
+    bool BeginResample(int newWidth, int newHeight, int& oldWidth, int& oldHeight, size_t& oldStride);
 };
 
 // Colour arithmetic of the tile analysis.

@@ -159,19 +159,28 @@ void CQvImage::ComputeCellColors(int n)
     }
 }
 
-void CQvImage::ResampleAreaAverage(int newWidth, int newHeight)
+bool CQvImage::BeginResample(int newWidth, int newHeight, int& oldWidth, int& oldHeight, size_t& oldStride)
 {
     CommitToBase();
     if (!basePixels || width <= 0 || height <= 0 || newWidth <= 0 || newHeight <= 0)
-        return;
+        return false;
     uint8_t* fresh = AllocPictureBuffer(newWidth, newHeight);
-    const int w = width;
-    const int h = height;
-    const size_t oldStride = Stride();
+    oldWidth = width;
+    oldHeight = height;
+    oldStride = Stride();
     width = newWidth;
     height = newHeight;
     FreePixels();
     pixels = fresh;
+    return true;
+}
+
+void CQvImage::ResampleAreaAverage(int newWidth, int newHeight)
+{
+    int w = 0, h = 0;
+    size_t oldStride = 0;
+    if (!BeginResample(newWidth, newHeight, w, h, oldStride))
+        return;
     const size_t stride = Stride();
     const double sx = double(newWidth) / w;
     const double sy = double(newHeight) / h;
@@ -208,17 +217,10 @@ void CQvImage::ResampleAreaAverage(int newWidth, int newHeight)
 
 void CQvImage::ResampleBilinear(int newWidth, int newHeight)
 {
-    CommitToBase();
-    if (!basePixels || width <= 0 || height <= 0 || newWidth <= 0 || newHeight <= 0)
+    int w = 0, h = 0;
+    size_t oldStride = 0;
+    if (!BeginResample(newWidth, newHeight, w, h, oldStride))
         return;
-    uint8_t* fresh = AllocPictureBuffer(newWidth, newHeight);
-    const int w = width;
-    const int h = height;
-    const size_t oldStride = Stride();
-    width = newWidth;
-    height = newHeight;
-    FreePixels();
-    pixels = fresh;
     const size_t stride = Stride();
     // A source one pixel wide or high is constant along that axis.
     const double kx = w > 1 ? double(newWidth) / (w - 1) : 0.0;
