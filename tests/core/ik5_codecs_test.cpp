@@ -3,6 +3,8 @@
 #include "core/Numeric.h"
 #include "image/Ik5.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -117,20 +119,11 @@ void writeJpeg(const fs::path& path, int w, int h, int components, J_COLOR_SPACE
 
 class Ik5Codecs : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        LoadIk5LibrariesFrom(KUORIN_BIN_DIR);
-        char tmpl[] = "/tmp/kuorin-ik5-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override
-    {
-        fs::remove_all(dir);
-        FreeIk5Libraries();
-    }
-    std::string file(const char* name) const { return (dir / name).string(); }
-    fs::path dir;
+    void SetUp() override { LoadIk5LibrariesFrom(KUORIN_BIN_DIR); }
+    void TearDown() override { FreeIk5Libraries(); }
+    std::string file(const char* name) const { return temp.file(name); }
+    testing_support::TempFolder temp{"kuorin-ik5"};
+    const fs::path& dir = temp.path();
 };
 
 } // namespace

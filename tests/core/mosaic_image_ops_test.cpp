@@ -6,6 +6,8 @@
 #include "image/Ik5.h"
 #include "image/QvImage.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -335,17 +337,11 @@ protected:
     {
         MosaicImageOps::SetUp();
         LoadIk5LibrariesFrom(KUORIN_BIN_DIR);
-        char tmpl[] = "/tmp/kuorin-mosaic-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
     }
-    void TearDown() override
-    {
-        fs::remove_all(dir);
-        FreeIk5Libraries();
-    }
-    std::string file(const char* name) const { return (dir / name).string(); }
-    fs::path dir;
+    void TearDown() override { FreeIk5Libraries(); }
+    std::string file(const char* name) const { return temp.file(name); }
+    testing_support::TempFolder temp{"kuorin-mosaic"};
+    const fs::path& dir = temp.path();
 };
 
 // Quadrants of 32 × 32 (whole JPEG blocks): bottom-left red, bottom-right green,
