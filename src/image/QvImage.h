@@ -96,6 +96,48 @@ public:
     // Releases imageHandle when held and clears it.
     void ReleaseImageHandle();
 
+    // ----- quarter turns of the background picture (QvImageTurn.cpp)
+
+
+    // ----- BMP reading and picture saving (QvImageBmp.cpp, QvImageSave.cpp)
+
+
+    // ----- tone, overlay and hue filters (filters/Tone.cpp, Overlay.cpp, Hue.cpp)
+
+
+    // ----- convolution, noise, median, shake, maximum and minimum (filters/Convolution.cpp, Noise.cpp, MaxMin.cpp)
+
+
+    // ----- flips, turns, resampling, roll, half flips and tilings (filters/Flip.cpp, Resample.cpp, Tiling.cpp)
+
+
+    // ----- bead, circle, crystal and weave mosaics (filters/Beads.cpp, Crystal.cpp)
+
+
+    // ----- sprays, displacement glass, light sources, full noise (filters/Spray.cpp, SprayMove.cpp, Displace.cpp, LightSource.cpp, FullNoise.cpp)
+
+
+    // ----- light diffusion, metal curves, blinds, frames and glows (filters/LightDiffusion.cpp, Metal.cpp, Blinds.cpp, Glow.cpp)
+
+
+    // ----- random runs, piles, oil painting, chocolate and cylinder blocks (filters/Runs.cpp, OilPaint.cpp, Chocolate.cpp)
+
+
+    // ----- gradients, fade-outs, colour patterns and edges (filters/Gradient.cpp, Pattern.cpp, Edge.cpp)
+
+
+    // ----- halftone, one-ink and two-colour prints (filters/Halftone.cpp, Print.cpp)
+
+
+    // ----- rank filter, glass and pyramid effects (filters/Rank.cpp, Glass.cpp, Pyramid.cpp)
+
+
+    // ----- polygon-tile and random-shape mosaics (filters/PolygonTile.cpp, RandomShape.cpp)
+
+
+    // ----- hexagonal disc patterns and hue gradients (filters/HexPattern.cpp, HueGradient.cpp)
+
+
     // ----- members, in declaration order
     uint8_t* pixels = nullptr;
     uint8_t* basePixels = nullptr;
