@@ -14,6 +14,7 @@
 #include <png.h>
 #include <tiffio.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -224,8 +225,12 @@ TEST_F(PictureSave, JpegTakesQualityAndProgressiveFromItsDialog)
         {100, 1, 1, true},
         {100, 2, 1, false},   // only a checked box (1) asks for progressive
     };
+    // A smooth picture, which JPEG keeps close.
     CQvImage img;
     fillPicture(img, 16, 16);
+    for (int r = 0; r < 16; ++r)
+        for (int i = 0; i < 48; ++i)
+            img.pixels[size_t(r) * img.Stride() + size_t(i)] = uint8_t((i / 3) * 8 + r * 4 + (i % 3) * 20);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.quality << "/" << c.progressive);
         const std::string path = file("a.jpg");
@@ -242,6 +247,11 @@ TEST_F(PictureSave, JpegTakesQualityAndProgressiveFromItsDialog)
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(ik5::handleWidth(back), 16);
         EXPECT_EQ(ik5::handleHeight(back), 16);
+        double diff = 0;
+        for (size_t i = 0; i < img.BufferSize(); ++i)
+            if (i % img.Stride() < 16 * 3)
+                diff += std::abs(int(ik5::handleBits(back)[i]) - int(img.pixels[i]));
+        EXPECT_LT(diff / (16 * 16 * 3), c.quality == 100 ? 3.0 : 6.0);
         IK5FreeMemory(back);
     }
 }

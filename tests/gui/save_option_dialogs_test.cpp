@@ -150,29 +150,45 @@ protected:
 
 TEST_F(DialogSave, JpegQualityAndProgressiveFromTheDialogReachTheFile)
 {
-    const std::string path = dir.file("a.jpg");
-    bool saved = false;
-    ASSERT_TRUE(withDialog<CJpegSaveDlg>([&] { saved = img.SaveImage(path, 0); }, [](CJpegSaveDlg& d) {
-        EXPECT_EQ(d.parentWidget(), nullptr);
-        d.item<QSlider>(IDC_JPEG_QUALITY)->setValue(100);
-        d.item<QAbstractButton>(IDC_SAVE_OPTION_CHECK)->click();
-        click(d, 1);
-    }));
-    ASSERT_TRUE(saved);
-    const auto bytes = readBytes(path);
-    // Quality 100 quantises by 1; the frame is progressive (SOF2).
-    bool sof2 = false;
-    int firstQuant = -1;
-    for (size_t i = 2; i + 5 < bytes.size() && bytes[i] == 0xFF;) {
-        if (bytes[i + 1] == 0xDB && firstQuant < 0)
-            firstQuant = bytes[i + 5];
-        sof2 = sof2 || bytes[i + 1] == 0xC2;
-        if (bytes[i + 1] == 0xDA)
-            break;
-        i += 2 + ((size_t(bytes[i + 2]) << 8) | bytes[i + 3]);
+    struct Case {
+        const char* name;
+        std::function<void(CJpegSaveDlg&)> script;
+        int firstQuant;   // luminance table entry 0 of the standard tables at that quality
+        bool progressive;
+    };
+    const Case cases[] = {
+        {"untouched: quality 75", [](CJpegSaveDlg&) {}, 8, false},
+        {"quality 100, progressive",
+         [](CJpegSaveDlg& d) {
+             d.item<QSlider>(IDC_JPEG_QUALITY)->setValue(100);
+             d.item<QAbstractButton>(IDC_SAVE_OPTION_CHECK)->click();
+         },
+         1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.file("a.jpg");
+        bool saved = false;
+        ASSERT_TRUE(withDialog<CJpegSaveDlg>([&] { saved = img.SaveImage(path, 0); }, [&](CJpegSaveDlg& d) {
+            EXPECT_EQ(d.parentWidget(), nullptr);
+            c.script(d);
+            click(d, 1);
+        }));
+        ASSERT_TRUE(saved);
+        const auto bytes = readBytes(path);
+        bool sof2 = false;
+        int firstQuant = -1;
+        for (size_t i = 2; i + 5 < bytes.size() && bytes[i] == 0xFF;) {
+            if (bytes[i + 1] == 0xDB && firstQuant < 0)
+                firstQuant = bytes[i + 5];
+            sof2 = sof2 || bytes[i + 1] == 0xC2;
+            if (bytes[i + 1] == 0xDA)
+                break;
+            i += 2 + ((size_t(bytes[i + 2]) << 8) | bytes[i + 3]);
+        }
+        EXPECT_EQ(firstQuant, c.firstQuant);
+        EXPECT_EQ(sof2, c.progressive);
     }
-    EXPECT_EQ(firstQuant, 1);
-    EXPECT_TRUE(sof2);
 }
 
 TEST_F(DialogSave, TiffPackBitsFromTheDialogReachesTheFile)
