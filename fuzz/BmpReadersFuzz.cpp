@@ -14,7 +14,7 @@ namespace {
 
 // Pictures above this many buffer bytes are skipped: a header may ask for up to the
 // buffer cap, which the unit tests cover; the fuzzer spends its time on the parsing.
-constexpr size_t kMaxFuzzBytes = size_t(16) << 20;
+constexpr size_t kMaxFuzzBytes = size_t(1) << 20;
 
 int32_t le32(const uint8_t* p)
 {
