@@ -60,7 +60,10 @@ TEST(FilterRegistry, NamesAreUniqueAndThePointOverlayAndHueFiltersAreThere)
     for (const fb::Row& row : fb::registry().rows())
         EXPECT_TRUE(seen.insert(row.name).second) << row.name << " registered twice";
     for (const char* name : {"AddRGB", "AddBrightness", "FillColor", "MapLevels", "GammaCorrect", "Invert",
-                             "Grayscale", "Posterize", "Threshold", "GetHistogram"})
+                             "Grayscale", "Posterize", "Threshold", "GetHistogram", "AverageColorToOver",
+                             "ColorBalanceToOver", "ChangeOverRGB", "ShiftOverCyan", "ShiftOverMagenta",
+                             "ShiftOverYellow", "ColorBalanceOver", "ColorOverAverage", "LightenOverWithBase",
+                             "AdjustHueSaturation", "ChangeOverHSB", "SingleHueFilter", "TwoColorFilter"})
         EXPECT_NE(fb::registry().find(name), nullptr) << name;
     EXPECT_EQ(fb::registry().find("CQvImage::Invert"), nullptr);
     EXPECT_EQ(fb::registry().find("invert"), nullptr);
