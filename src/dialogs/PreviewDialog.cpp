@@ -371,7 +371,7 @@ void PreviewDialog::RunRoutine(const QImage& memory, QImage& paneImage, int w, i
     const preview::Buffer source = bufferFromImage(memory);
     preview::Buffer target = bufferFromImage(paneImage);
     std::unique_ptr<platform::WaitCursor> cursor;
-    if (variant.waitCursor && variant.kind != PreviewKind::RegionWithoutEffect)
+    if (variant.waitCursor)
         cursor = std::make_unique<platform::WaitCursor>();
     std::unique_ptr<BarProgress> progress;
     if (variant.progress)
