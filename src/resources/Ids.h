@@ -311,6 +311,29 @@ inline constexpr int IDC_TIFF_UNCOMPRESSED = 1059;          // first of the comp
 inline constexpr int IDC_TIFF_PACKBITS = 1060;
 inline constexpr int IDC_JPEG_QUALITY = 1066;               // quality slider 0..100
 inline constexpr int IDC_SAVE_OPTION_CHECK = 1192;          // "プログレッシブ" / "インタレース"
+// ----- parameter dialogs of the filter commands: controls shared by their templates
+inline constexpr int IDC_VALUE_EDIT1 = 1055;                // value edits beside sliders 1066, 1067, ...
+inline constexpr int IDC_VALUE_EDIT2 = 1056;
+inline constexpr int IDC_VALUE_EDIT3 = 1057;
+inline constexpr int IDC_VALUE_EDIT4 = 1058;
+inline constexpr int IDC_RADIO_FIRST = 1059;                // radio groups start here
+inline constexpr int IDC_PREVIEW_PANE = 1063;               // 1:1 preview pane
+inline constexpr int IDC_NAVIGATOR_PANE = 1064;             // scaled whole picture with the red frame
+inline constexpr int IDC_SLIDER1 = 1066;
+inline constexpr int IDC_SLIDER2 = 1067;
+inline constexpr int IDC_SLIDER3 = 1068;
+inline constexpr int IDC_SLIDER4 = 1069;
+inline constexpr int IDC_SLIDER5 = 1070;
+inline constexpr int IDC_PREVIEW_CHECK = 1192;              // "プレビュー"
+inline constexpr int IDC_UNUSED_SLIDER1 = 1196;             // hidden trackbars nothing uses
+inline constexpr int IDC_UNUSED_SLIDER2 = 1197;
+inline constexpr int IDC_UNUSED_SLIDER3 = 1198;
+// tone adjustment dialog (template 143)
+inline constexpr int IDD_TONE_ADJUST = 143;
+inline constexpr int IDC_TA_UNUSED_SPIN = 1189;
+inline constexpr int IDC_TA_LABEL = 1190;
+// single-hue colour filter dialog (template 188)
+inline constexpr int IDD_SINGLE_HUE_FILTER = 188;
 
 // ----- mosaic settings dialog (template 209)
 inline constexpr int IDD_MOSAIC_SETTINGS = 209;
