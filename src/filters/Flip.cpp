@@ -68,10 +68,11 @@ void CQvImage::Rotate90CW()
         for (int x0 = 0; x0 < width; x0 += kTurnBlock) {
             const int x1 = std::min(width, x0 + kTurnBlock);
             for (int x = x0; x < x1; ++x) {
-                // Base row x, columns W − 1 − y for the band's rows y, read from right to left.
-                const uint8_t* src = basePixels + size_t(x) * oldStride + size_t(oldWidth - 1 - y0) * 3;
-                uint8_t* out = pixels + size_t(y0) * stride + size_t(x) * 3;
-                for (int k = 0; k < rows; ++k, src -= 3, out += stride) {
+                // Base row x, columns W − 1 − y for the band's rows y, read from left to right
+                // (from the band's last row down).
+                const uint8_t* src = basePixels + size_t(x) * oldStride + size_t(oldWidth - y0 - rows) * 3;
+                uint8_t* out = pixels + size_t(y0 + rows - 1) * stride + size_t(x) * 3;
+                for (int k = 0; k < rows; ++k, src += 3, out -= stride) {
                     out[0] = src[0];
                     out[1] = src[1];
                     out[2] = src[2];

@@ -54,18 +54,22 @@ inline uint8_t shaded(uint8_t v, double shade) { return core::byteFromInt(core::
 
 void CQvImage::ResizeBilinear(int newWidth, int newHeight)
 {
+    if (newWidth < 1 || newHeight < 1 || width <= 0 || height <= 0 || (!pixels && !basePixels))
+        return;
+    if (core::bufferBytes24(newWidth, newHeight) == 0)
+        throw core::PictureSizeError();   // refused before the column table is made
+    const std::vector<image::BilinearTap> columns = image::bilinearTaps(width, newWidth);
     int w = 0, h = 0;
     size_t oldStride = 0;
     if (!BeginResample(newWidth, newHeight, w, h, oldStride))
         return;
     const size_t stride = Stride();
-    const double sx = image::bilinearScale(w, newWidth);
     const double sy = image::bilinearScale(h, newHeight);
     for (int y = 0; y < newHeight; ++y) {
         core::RowStep step;
         const image::BilinearTap v = image::bilinearTap(y, sy, h);
-        image::bilinearRow(basePixels + size_t(v.lo) * oldStride, basePixels + size_t(v.hi) * oldStride, v.frac, w,
-                           sx, pixels + size_t(y) * stride, newWidth);
+        image::bilinearRow(basePixels + size_t(v.lo) * oldStride, basePixels + size_t(v.hi) * oldStride, v.frac,
+                           columns, pixels + size_t(y) * stride);
     }
 }
 

@@ -100,13 +100,6 @@ void fillReduced(const CQvImage& img, Reduced& r)
     }
 }
 
-// The tilings write every pixel of a fresh zero-filled buffer of the same size, made
-// before anything changes so that a lack of memory leaves the picture whole.
-void replacePixels(CQvImage& img, uint8_t* fresh)
-{
-    img.FreePixels();
-    img.pixels = fresh;
-}
 
 } // namespace
 
@@ -121,7 +114,8 @@ void CQvImage::ReducedTilesTranslucent(int divisor)
     Reduced r;
     if (!sizeReduced(*this, divisor, r))
         return;
-    replacePixels(*this, AllocPictureBuffer(width, height));
+    // Every pixel is written: the buffer of the same size is reused (its padding keeps its zeros).
+    EnsurePixels();
     fillReduced(*this, r);
     const size_t stride = Stride();
     for (int y = 0; y < height; ++y) {
@@ -150,7 +144,7 @@ void CQvImage::ReducedTilesKaleidoscope(int divisor)
         const int u = x % r.width;
         columnOffset[size_t(x)] = uint32_t((s & 1) ? u : r.width - 1 - u) * 3u;
     }
-    replacePixels(*this, AllocPictureBuffer(width, height));
+    EnsurePixels();
     fillReduced(*this, r);
     const size_t stride = Stride();
     for (int y = 0; y < height; ++y) {
@@ -187,7 +181,7 @@ void CQvImage::ReducedTilesWoven(int divisor)
         if (col < tileW && row < tileH)
             copyPixel(tile.data() + size_t(row) * tileStride + size_t(col) * 3, p);
     };
-    replacePixels(*this, AllocPictureBuffer(width, height));
+    EnsurePixels();
     fillReduced(*this, r);
 
     // The four groups of writes reach disjoint tile cells, so they can be made group by group.

@@ -7,7 +7,9 @@
 #include "core/Numeric.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace image {
 
@@ -27,13 +29,22 @@ inline BilinearTap bilinearTap(int t, double scale, int oldSize)
     return BilinearTap{lo, std::min(lo + 1, oldSize - 1), pos - lo};
 }
 
+// The taps of every target index along one axis, worked out once for every row.
+inline std::vector<BilinearTap> bilinearTaps(int oldSize, int newSize)
+{
+    const double scale = bilinearScale(oldSize, newSize);
+    std::vector<BilinearTap> taps(static_cast<size_t>(newSize));
+    for (int t = 0; t < newSize; ++t)
+        taps[static_cast<size_t>(t)] = bilinearTap(t, scale, oldSize);
+    return taps;
+}
+
 // One target row from the source rows lowRow and highRow, fy being highRow's weight.
 // Each byte is (1 − fy)(1 − fx) S00 + (1 − fy) fx S01 + fy (1 − fx) S10 + fy fx S11, truncated.
-inline void bilinearRow(const uint8_t* lowRow, const uint8_t* highRow, double fy, int oldWidth, double scaleX,
-                        uint8_t* out, int newWidth)
+inline void bilinearRow(const uint8_t* lowRow, const uint8_t* highRow, double fy, const std::vector<BilinearTap>& taps,
+                        uint8_t* out)
 {
-    for (int x = 0; x < newWidth; ++x, out += 3) {
-        const BilinearTap t = bilinearTap(x, scaleX, oldWidth);
+    for (const BilinearTap& t : taps) {
         const double fx = t.frac;
         const double w00 = (1.0 - fy) * (1.0 - fx);
         const double w01 = (1.0 - fy) * fx;
@@ -44,6 +55,7 @@ inline void bilinearRow(const uint8_t* lowRow, const uint8_t* highRow, double fy
         for (size_t c = 0; c < 3; ++c)
             out[c] = core::byteFromReal(w00 * lowRow[c0 + c] + w01 * lowRow[c1 + c] + w10 * highRow[c0 + c] +
                                         w11 * highRow[c1 + c]);
+        out += 3;
     }
 }
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <vector>
 
 double HueFromRgb(double r, double g, double b)
 {
@@ -224,19 +225,23 @@ void CQvImage::ResampleAreaAverage(int newWidth, int newHeight)
 
 void CQvImage::ResampleBilinear(int newWidth, int newHeight)
 {
+    if (newWidth < 1 || newHeight < 1 || width <= 0 || height <= 0 || (!pixels && !basePixels))
+        return;
+    if (core::bufferBytes24(newWidth, newHeight) == 0)
+        throw core::PictureSizeError();   // refused before the column table is made
+    const std::vector<image::BilinearTap> columns = image::bilinearTaps(width, newWidth);
     int w = 0, h = 0;
     size_t oldStride = 0;
     if (!BeginResample(newWidth, newHeight, w, h, oldStride))
         return;
     const size_t stride = Stride();
-    const double kx = image::bilinearScale(w, newWidth);
     const double ky = image::bilinearScale(h, newHeight);
     core::Host& host = core::host();
     for (int y = 0; y < newHeight; ++y) {
         host.pumpEvents();
         const image::BilinearTap v = image::bilinearTap(y, ky, h);
-        image::bilinearRow(basePixels + size_t(v.lo) * oldStride, basePixels + size_t(v.hi) * oldStride, v.frac, w,
-                           kx, pixels + size_t(y) * stride, newWidth);
+        image::bilinearRow(basePixels + size_t(v.lo) * oldStride, basePixels + size_t(v.hi) * oldStride, v.frac,
+                           columns, pixels + size_t(y) * stride);
     }
 }
 
