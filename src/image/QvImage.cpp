@@ -112,12 +112,14 @@ void CQvImage::EnsurePixels()
 }
 
 namespace {
-// Frees target and replaces it by a fresh copy of source.
+// Replaces target by a fresh copy of source; target is freed only once the copy exists,
+// so a failed allocation leaves it as it was.
 void replaceWithCopy(uint8_t*& target, const uint8_t* source, size_t bytes)
 {
+    uint8_t* copy = CQvImage::AllocBuffer(bytes);
+    std::memcpy(copy, source, bytes);
     CQvImage::FreeBuffer(target);
-    target = CQvImage::AllocBuffer(bytes);
-    std::memcpy(target, source, bytes);
+    target = copy;
 }
 } // namespace
 

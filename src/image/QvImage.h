@@ -148,6 +148,28 @@ public:
 
 
     // ----- flips, turns, resampling, roll, half flips and tilings (filters/Flip.cpp, Resample.cpp, Tiling.cpp)
+    // Mirrors and quarter turns of the committed picture, base to pixels. The quarter turns
+    // exchange width and height; the base keeps the unturned rows.
+    void FlipVertical();
+    void FlipHorizontal();
+    void FlipBoth();
+    void Rotate180();
+    void Rotate90CW();
+    void Rotate90CCW();
+    // Resizing, the colour-ignoring area-average shrink and the rolls around a cylinder;
+    // each gives the picture a new size, the base keeping the old rows.
+    void ResizeBilinear(int newWidth, int newHeight);
+    void ResizeNearest(int newWidth, int newHeight);
+    void ShrinkAreaAverage(int newWidth, int newHeight, uint32_t ignoreColor);
+    void RollHorizontal(double shadeFactor, int startOffset);
+    void RollVertical(double shadeFactor, int startOffset);
+    // Checkerboard half flips and the three tilings of a copy reduced to 1 / divisor.
+    void FlipHalfHorizontal();
+    void FlipHalfVertical();
+    void FlipHalfBoth();
+    void ReducedTilesWoven(int divisor);
+    void ReducedTilesTranslucent(int divisor);
+    void ReducedTilesKaleidoscope(int divisor);
 
 
     // ----- bead, circle, crystal and weave mosaics (filters/Beads.cpp, Crystal.cpp)

@@ -6,11 +6,13 @@
 #include "core/Errors.h"
 #include "core/Host.h"
 #include "core/Numeric.h"
+#include "image/Bilinear.h"
 #include "image/Ik5.h"
 
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <vector>
 
 double HueFromRgb(double r, double g, double b)
 {
@@ -156,10 +158,21 @@ void CQvImage::ComputeCellColors(int n)
 
 bool CQvImage::BeginResample(int newWidth, int newHeight, int& oldWidth, int& oldHeight, size_t& oldStride)
 {
-    CommitToBase();
-    if (!basePixels || width <= 0 || height <= 0 || newWidth <= 0 || newHeight <= 0)
+    if ((!pixels && !basePixels) || width <= 0 || height <= 0 || newWidth <= 0 || newHeight <= 0)
         return false;
+    // What can fail comes first: a refused size or a lack of memory leaves the picture whole.
     uint8_t* fresh = AllocPictureBuffer(newWidth, newHeight);
+    try {
+        CommitToBase();
+    } catch (...) {
+        FreeBuffer(fresh);
+        throw;
+    }
+    // An overlay or mask of the old size would be read past its end by a paint during the row steps.
+    if (newWidth != width || newHeight != height) {
+        FreeOver();
+        FreeMask();
+    }
     oldWidth = width;
     oldHeight = height;
     oldStride = Stride();
@@ -212,45 +225,23 @@ void CQvImage::ResampleAreaAverage(int newWidth, int newHeight)
 
 void CQvImage::ResampleBilinear(int newWidth, int newHeight)
 {
+    if (newWidth < 1 || newHeight < 1 || width <= 0 || height <= 0 || (!pixels && !basePixels))
+        return;
+    if (core::bufferBytes24(newWidth, newHeight) == 0)
+        throw core::PictureSizeError();   // refused before the column table is made
+    const std::vector<image::BilinearTap> columns = image::bilinearTaps(width, newWidth);
     int w = 0, h = 0;
     size_t oldStride = 0;
     if (!BeginResample(newWidth, newHeight, w, h, oldStride))
         return;
     const size_t stride = Stride();
-    // A source one pixel wide or high is constant along that axis.
-    const double kx = w > 1 ? double(newWidth) / (w - 1) : 0.0;
-    const double ky = h > 1 ? double(newHeight) / (h - 1) : 0.0;
+    const double ky = image::bilinearScale(h, newHeight);
     core::Host& host = core::host();
     for (int y = 0; y < newHeight; ++y) {
         host.pumpEvents();
-        int v = 0;
-        double fy = 0.0;
-        if (h > 1) {
-            const double syPos = y / ky;
-            v = core::truncToInt(syPos);
-            fy = syPos - v;
-        }
-        const uint8_t* r0 = basePixels + size_t(v) * oldStride;
-        const uint8_t* r1 = basePixels + size_t(std::min(v + 1, h - 1)) * oldStride;
-        uint8_t* out = pixels + size_t(y) * stride;
-        for (int x = 0; x < newWidth; ++x) {
-            int t = 0;
-            double fx = 0.0;
-            if (w > 1) {
-                const double sxPos = x / kx;
-                t = core::truncToInt(sxPos);
-                fx = sxPos - t;
-            }
-            const size_t c0 = size_t(t) * 3;
-            const size_t c1 = size_t(std::min(t + 1, w - 1)) * 3;
-            const double w00 = (1.0 - fx) * (1.0 - fy);
-            const double w01 = fx * (1.0 - fy);
-            const double w10 = (1.0 - fx) * fy;
-            const double w11 = fx * fy;
-            for (size_t c = 0; c < 3; ++c)
-                out[size_t(x) * 3 + c] =
-                    core::byteFromReal(w00 * r0[c0 + c] + w01 * r0[c1 + c] + w10 * r1[c0 + c] + w11 * r1[c1 + c]);
-        }
+        const image::BilinearTap v = image::bilinearTap(y, ky, h);
+        image::bilinearRow(basePixels + size_t(v.lo) * oldStride, basePixels + size_t(v.hi) * oldStride, v.frac,
+                           columns, pixels + size_t(y) * stride);
     }
 }
 

@@ -45,8 +45,9 @@ TEST(FilterRegistry, EveryRowMatchesTheDirectCall)
         fb::Picture viaTable, direct;
         fb::runRow(row.kind, bound, in, viaTable);
         fb::runRow(row.kind, row.reference, in, direct);
-        EXPECT_EQ(viaTable.width, 7);
-        EXPECT_EQ(viaTable.height, 5);
+        // OUT has the size the method gives the picture (7 × 5 unless it resizes).
+        EXPECT_EQ(viaTable.width, direct.width);
+        EXPECT_EQ(viaTable.height, direct.height);
         EXPECT_EQ(viaTable.rows, direct.rows);
         if (row.kind == fb::RowKind::Unchanged) {
             EXPECT_EQ(viaTable.rows, in.rows);
