@@ -32,7 +32,7 @@ double LumaFromRgb(double r, double g, double b) { return core::lumaBGR(r, g, b)
 bool CQvImage::SaveJpeg(const std::string& path)
 {
     ReleaseImageHandle();
-    if (!pixels)
+    if (!HasPixels())
         return false;
     imageHandle = IK5CreateImage(width, height, 24, 255, 255, 255, 0, "", "", "");
     if (!imageHandle)
@@ -51,15 +51,20 @@ bool CQvImage::LoadImageFile(const std::string& path)
     imageHandle = IK5FileLoad(path.c_str(), 0, 0, "", "", "");
     if (!imageHandle)
         return false;
+    // The other buffers stay at the size they were made for; a base of another size
+    // is freed.
+    RecordBufferSizes();
     try {
         width = ik5::handleWidth(imageHandle);
         height = ik5::handleHeight(imageHandle);
         bytesPerPixel = 3;
+        DropStaleBase();
         if (core::bufferBytes24(width, height) == 0)
             throw core::PictureSizeError();
         fileName = path;
         if (ik5::handleBitCount(imageHandle) != 24) {
             pixels = AllocPictureBuffer(width, height);
+            MadeForCurrentSize(pixels, pixelsMadeFor);
             ReleaseImageHandle();
             return false;
         }
@@ -70,6 +75,7 @@ bool CQvImage::LoadImageFile(const std::string& path)
     // The handle's rows become the pixels: releasing the handle and copying its rows
     // would touch a second picture-sized block for the same bytes.
     pixels = Ik5AdoptRows(imageHandle);
+    MadeForCurrentSize(pixels, pixelsMadeFor);
     imageHandle = nullptr;
     return true;
 }
@@ -83,6 +89,7 @@ bool CQvImage::LoadImageFileResized(const std::string& path, int w, int h)
     imageHandle = IK5FileLoad(path.c_str(), 0, 0, "", "", "");
     if (!imageHandle)
         return false;
+    RecordBufferSizes();
     try {
         const int srcW = ik5::handleWidth(imageHandle);
         const int srcH = ik5::handleHeight(imageHandle);
@@ -91,7 +98,9 @@ bool CQvImage::LoadImageFileResized(const std::string& path, int w, int h)
         width = w;
         height = h;
         bytesPerPixel = 3;
+        DropStaleBase();
         pixels = AllocPictureBuffer(w, h);
+        MadeForCurrentSize(pixels, pixelsMadeFor);
         fileName = path;
         if (ik5::handleBitCount(imageHandle) != 24) {
             ReleaseImageHandle();
@@ -132,12 +141,13 @@ void CQvImage::ComputeCellColors(int n)
     const int bw = width / n;
     const int bh = height / n;
     const size_t stride = Stride();
+    const bool hasPixels = HasPixels();
     core::Host& host = core::host();
     for (size_t j = 0; j < cells; ++j) {
         const int by = int(j / size_t(n));
         const int bx = int(j % size_t(n));
         double sumB = 0.0, sumG = 0.0, sumR = 0.0;
-        for (int y = by * bh; pixels && y < (by + 1) * bh; ++y) {
+        for (int y = by * bh; hasPixels && y < (by + 1) * bh; ++y) {
             host.pumpEvents();
             const uint8_t* p = pixels + size_t(y) * stride + size_t(bx) * size_t(bw) * 3;
             for (int x = 0; x < bw; ++x, p += 3) {
@@ -148,7 +158,7 @@ void CQvImage::ComputeCellColors(int n)
         }
         // A block without pixels keeps means of 0 rather than 0 / 0.
         const int count = bw * bh;
-        if (pixels && count > 0) {
+        if (hasPixels && count > 0) {
             cellBlue[j] = sumB / count;
             cellGreen[j] = sumG / count;
             cellRed[j] = sumR / count;
@@ -162,9 +172,10 @@ void CQvImage::ComputeCellColors(int n)
 bool CQvImage::BeginResample(int newWidth, int newHeight, int& oldWidth, int& oldHeight, size_t& oldStride)
 {
     CommitToBase();
-    if (!basePixels || width <= 0 || height <= 0 || newWidth <= 0 || newHeight <= 0)
+    if (!HasBase() || width <= 0 || height <= 0 || newWidth <= 0 || newHeight <= 0)
         return false;
     uint8_t* fresh = AllocPictureBuffer(newWidth, newHeight);
+    RecordBufferSizes();
     oldWidth = width;
     oldHeight = height;
     oldStride = Stride();
@@ -172,6 +183,7 @@ bool CQvImage::BeginResample(int newWidth, int newHeight, int& oldWidth, int& ol
     height = newHeight;
     FreePixels();
     pixels = fresh;
+    MadeForCurrentSize(pixels, pixelsMadeFor);
     return true;
 }
 
@@ -289,7 +301,7 @@ void CQvImage::ShiftTowardColor(uint32_t colorRef, int percent)
 {
     CommitToBase();
     // An empty picture (a tile that failed to load) has no mean to move.
-    if (!basePixels || width <= 0 || height <= 0)
+    if (!HasBase() || width <= 0 || height <= 0)
         return;
     EnsurePixels();
     const size_t stride = Stride();
@@ -326,7 +338,7 @@ void CQvImage::MapChannelLevelsBlend(float outLow, float outHigh, float inLow, f
                                      int percent)
 {
     CommitToBase();
-    if (!basePixels || width <= 0 || height <= 0)
+    if (!HasBase() || width <= 0 || height <= 0)
         return;
     EnsurePixels();
     if (inLow == inHigh) {
