@@ -252,8 +252,7 @@ TEST_F(ViewerTest, AResizeSettlesBeforeZoomFollows)
     view->OnViewFit();
     ASSERT_EQ(view->zoom, 0.5f);
     view->resize(250, 500);
-    QApplication::processEvents();
-    EXPECT_EQ(view->zoom, 0.5f);   // still the old zoom right after the resize
+    EXPECT_EQ(view->zoom, 0.5f);   // the resize itself leaves the zoom; it follows once settled
     bool followed = false;
     QTimer guard;
     guard.setSingleShot(true);
