@@ -10,6 +10,7 @@
 #include "mosaic/RZNView.h"
 #include "platform/CommandRouter.h"
 #include "platform/DialogTemplate.h"
+#include "platform/InputBlocker.h"
 #include "platform/Profile.h"
 #include "resources/Ids.h"
 
@@ -520,4 +521,28 @@ TEST_F(ProcessingTest, EscEnterAndCloseRequestsDoNotHideIt)
     settle();
     EXPECT_TRUE(window()->isVisible());
     EXPECT_EQ(doc->busy, 1);
+}
+
+TEST(ProcessingWindowInput, AbortStillWorksWhileTheMainWindowIsBlocked)
+{
+    QTemporaryDir dir;
+    platform::Profile::setFileForTests(dir.filePath("profile.ini"));
+    {
+        CVelmoraDoc doc(dir.filePath("work"));
+        CMainFrame frame(doc);
+        frame.show();
+        frame.GetView()->ShowProgressDialog(1);
+        doc.busy = 1;
+        platform::InputBlocker::setBlocked(true);
+        QWidget* abort = platform::DialogTemplate::find<QWidget>(frame.GetView()->processingDlg->window(),
+                                                                 res::IDC_PROCESSING_ABORT);
+        ASSERT_NE(abort, nullptr);
+        const QPoint mid = abort->rect().center();
+        sendMouse(abort, QEvent::MouseButtonPress, mid, Qt::LeftButton);
+        sendMouse(abort, QEvent::MouseButtonRelease, mid, Qt::LeftButton);
+        EXPECT_EQ(doc.busy, 0);
+        EXPECT_FALSE(frame.GetView()->processingDlg->window()->isVisible());
+        platform::InputBlocker::setBlocked(false);
+    }
+    platform::Profile::setFileForTests({});
 }
