@@ -66,8 +66,8 @@ void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton bu
     QCoreApplication::sendEvent(target, &ev);
 }
 
-// A frame for the tile list, the bottom bar and the main view, and a viewer of its own
-// whose pane is exactly 500 × 500.
+// The frame with its tile list, bottom bar and main view; its viewer is taken out of the
+// splitter so that its pane is exactly 500 × 500.
 class ViewerTest : public ::testing::Test {
 protected:
     static constexpr int kTiles = 60;
@@ -78,7 +78,8 @@ protected:
         platform::Profile::setFileForTests(dir.filePath("profile.ini"));
         doc = std::make_unique<CVelmoraDoc>(dir.filePath("work"));
         frame = std::make_unique<CMainFrame>(*doc);
-        view = std::make_unique<CRZNView>(*doc);
+        view.reset(frame->GetMosaicView());
+        view->setParent(nullptr);
         platform::CommandRouter::instance().setTargets({&view->commands, &doc->commands});
         view->resize(500, 500);
         view->show();
@@ -94,8 +95,8 @@ protected:
     void TearDown() override
     {
         platform::CommandRouter::instance().setTargets({});
+        frame.reset();   // withdraws the viewer's commands, so the viewer goes after it
         view.reset();
-        frame.reset();
         doc.reset();
         platform::Profile::setFileForTests({});
     }
