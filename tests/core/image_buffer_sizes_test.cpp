@@ -5,6 +5,7 @@
 #include "core/Numeric.h"
 #include "core/RecordingHost.h"
 #include "core/Region.h"
+#include "image/Ik5.h"
 #include "image/QvImage.h"
 #include "support/TempFolder.h"
 
@@ -143,4 +144,31 @@ TEST(BufferSizes, SnapshotOfTheTurnedPictureHasItsSize)
     EXPECT_TRUE(back.IsBaseEmpty());
     EXPECT_TRUE(back.IsMaskEmpty());
     EXPECT_EQ(std::memcmp(back.pixels, img.pixels, img.BufferSize()), 0);
+}
+
+TEST(BufferSizes, LoadingFreesABaseOfAnotherSize)
+{
+    core::RecordingHost host;
+    core::ScopedHost scoped(host);
+    testing_support::TempFolder dir;
+    LoadIk5LibrariesFrom(KUORIN_BIN_DIR);
+    CQvImage photo;
+    makeLayers(photo, 8, 4);
+    ASSERT_TRUE(photo.SaveJpeg(dir.file("p.jpg")));
+
+    CQvImage other;
+    makeLayers(other, 5, 2);
+    ASSERT_TRUE(other.LoadImageFile(dir.file("p.jpg")));
+    EXPECT_EQ(other.width, 8);
+    EXPECT_EQ(other.basePixels, nullptr);
+    EXPECT_TRUE(other.IsOverEmpty());
+    EXPECT_TRUE(other.IsMaskEmpty());
+    other.Compose();   // the old overlay and mask are not read at 8 × 4
+    EXPECT_TRUE(other.HasPixels());
+
+    CQvImage same;
+    makeLayers(same, 8, 4);
+    ASSERT_TRUE(same.LoadImageFile(dir.file("p.jpg")));
+    EXPECT_TRUE(same.HasBase());   // a base of the loaded size stays
+    FreeIk5Libraries();
 }
