@@ -61,6 +61,16 @@ public:
     void OnFilePrintPreview();
     void EmptyHandler() {}
 
+    // ----- tile gathering (VelmoraViewTiles.cpp): each file becomes one tile at the end of
+    // the document's tile list and one line at the top of the frame's list.
+    // Asks for a folder; on OK keeps it in tileFolder and adds its JPEG files.
+    void ChooseTileFolder();
+    // Adds every regular file of tileFolder named like "*.jp*g" in any case, sorted by
+    // the lower-cased name, then the exact name, so a folder always gives the same order.
+    void AddTileFolder();
+    // Asks for one JPEG file and adds it.
+    void AddTileFile();
+
     // The processing window of the mosaic runs: shown (made the first time) with the text
     // of mode 1 to 4 (high-quality creation, high-quality viewing, fast creation, fast
     // viewing); another mode shows it with its texts unchanged. Hiding it aborts: both
