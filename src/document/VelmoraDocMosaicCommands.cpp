@@ -20,8 +20,8 @@
 
 namespace {
 
-// JPEG files, whatever the case of their extension (".JPG", ".Jpeg").
-const QString kBackgroundFilter = QStringLiteral("Jpegファイル(*.jpg,*.jpeg)|*.[jJ][pP]*[gG]||");
+// The open dialogs match it in either case (".JPG", ".Jpeg").
+const QString kBackgroundFilter = QStringLiteral("Jpegファイル(*.jpg,*.jpeg)|*.jp*g||");
 const QString kOpenFailedHint =
     QStringLiteral("クオリンはPCにインストールし、アプリケーションメニューから起動するようにしてください。"
                    "それでもうまくいかない場合は、他のソフトをすべて終了した状態で試してみてください。");
@@ -69,6 +69,8 @@ void deleteSnapshot(const CVelmoraDoc& doc, int n)
 void CVelmoraDoc::RegisterMosaicCommands()
 {
     commands.on(res::ID_MOSAIC_OPEN_BACKGROUND, [this] { OnOpenBackgroundImage(); });
+    commands.on(res::ID_TILE_ADD_FILE, [this] { OnAddTileFile(); });
+    commands.on(res::ID_TILE_ADD_FOLDER, [this] { OnAddTileFolder(); });
     commands.on(res::ID_TILE_CLEAR_LIST, [this] { OnClearTileList(); });
     commands.on(res::ID_MOSAIC_BACK, [this] { OnMosaicBack(); });
     commands.on(res::ID_MOSAIC_FORWARD, [this] { OnMosaicForward(); });
@@ -112,6 +114,37 @@ void CVelmoraDoc::DeleteTileTempFiles()
             // One file that cannot be removed does not keep the others.
         }
     }
+}
+
+namespace {
+
+// The newest tile's line (at the top) is selected and its picture shown.
+void showNewestTile(const CVelmoraDoc& doc)
+{
+    if (!g_pMainFrame || doc.tileNames.empty())
+        return;
+    g_pMainFrame->SelectTileLine(int(doc.tileNames.size()) - 1);
+    g_pMainFrame->ShowSelectedTile();
+}
+
+} // namespace
+
+void CVelmoraDoc::OnAddTileFile()
+{
+    if (busy)
+        return;
+    if (g_pVelmoraView)
+        g_pVelmoraView->AddTileFile();
+    showNewestTile(*this);
+}
+
+void CVelmoraDoc::OnAddTileFolder()
+{
+    if (busy)
+        return;
+    if (g_pVelmoraView)
+        g_pVelmoraView->ChooseTileFolder();
+    showNewestTile(*this);
 }
 
 void CVelmoraDoc::OnClearTileList()

@@ -1,7 +1,6 @@
 #include "mosaic/RZNView.h"
 
 #include "app/MainFrame.h"
-#include "app/VelmoraView.h"
 #include "core/Host.h"
 #include "core/Numeric.h"
 #include "document/VelmoraDoc.h"
@@ -259,23 +258,9 @@ void CRZNView::ShowSelectedCell(int tile)
     CMainFrame* frame = g_pMainFrame;
     if (!frame)
         return;
-    // The tile's line (tile i is line count - 1 - i), its picture in the main view and
-    // the cell name "ccc_rrr".
-    const int count = frame->GetListCount();
-    frame->SetListSel(count - tile - 1);
-    if (!document.busy) {
-        auto* picture = new CQvImage;
-        picture->LoadImageFile(document.tileSourcePaths[size_t(tile)]);
-        delete document.viewImage;
-        document.viewImage = picture;
-        if (CVelmoraView* view = frame->GetView()) {
-            view->UpdateZoom();
-            view->UpdateScrollSizes();
-            view->viewport()->update();
-        }
-    }
-    frame->SetCellNameText(QStringLiteral("%1_%2").arg(selectedCol, 3, 10, QLatin1Char('0'))
-                               .arg(selectedRow, 3, 10, QLatin1Char('0')));
+    frame->SelectTileLine(tile);
+    frame->ShowSelectedTile();
+    frame->ShowCellName();
 }
 
 // ----- mouse

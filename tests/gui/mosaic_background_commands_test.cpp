@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -172,12 +173,13 @@ TEST_F(BackgroundCommandsTest, OpeningShowsThePictureFittedAndOffersOneTurn)
     // The open dialog offers JPEG files whatever the case of their extension.
     ASSERT_FALSE(prompts.calls.empty());
     const QString filter = prompts.calls.front().filter;
-    const QString pattern = filter.section(QLatin1Char('|'), 1, 1);
+    const QString shown = platform::caseInsensitivePatterns(platform::qtFileFilter(filter));
+    const QString pattern = shown.section(QLatin1Char('('), -1).chopped(1);
     const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern));
     for (const char* name : {"a.jpg", "b.JPG", "c.jpeg", "d.Jpeg"})
         EXPECT_TRUE(re.match(QString::fromLatin1(name)).hasMatch()) << name;
     EXPECT_FALSE(re.match(QStringLiteral("e.png")).hasMatch());
-    EXPECT_TRUE(filter.startsWith(QStringLiteral("Jpegファイル(*.jpg,*.jpeg)|")));
+    EXPECT_EQ(filter, QStringLiteral("Jpegファイル(*.jpg,*.jpeg)|*.jp*g||"));
 }
 
 TEST_F(BackgroundCommandsTest, AFileThatIsNoPictureLeavesNoBackgroundAndSaysSoTwice)
@@ -420,4 +422,46 @@ TEST_F(BackgroundCommandsTest, CommandsAreEnabledByState)
     frame->GetView()->captureActive = 0;
     frame->GetView()->captureRangeShown = 0;
     doc->busy = 0;
+}
+
+TEST_F(BackgroundCommandsTest, AddingTilesSelectsAndShowsTheNewestTile)
+{
+    const QString folder = dir.filePath("tiles");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    std::unique_ptr<CQvImage> a(makePicture(8, 4)), b(makePicture(6, 6)), c(makePicture(4, 10));
+    ASSERT_TRUE(a->SaveJpeg(local(folder + "/a.jpg")));
+    ASSERT_TRUE(b->SaveJpeg(local(folder + "/B.JPG")));
+    ASSERT_TRUE(c->SaveJpeg(local(dir.filePath("c.jpg"))));
+    QListWidget* list = frame->tileList();
+
+    prompts.folderAnswers.push_back(folder);
+    ASSERT_TRUE(send(ID_TILE_ADD_FOLDER));
+    ASSERT_EQ(doc->tileNames.size(), 2u);
+    EXPECT_EQ(list->currentRow(), 0);   // the newest tile's line is the top one
+    ASSERT_NE(doc->viewImage, nullptr);
+    EXPECT_EQ(doc->viewImage->width, 6);
+    EXPECT_FALSE(enabled(ID_TILE_ADD_FOLDER));   // a second folder needs the list cleared
+
+    prompts.openAnswers.push_back(dir.filePath("c.jpg"));
+    ASSERT_TRUE(send(ID_TILE_ADD_FILE));
+    ASSERT_EQ(doc->tileNames.size(), 3u);
+    EXPECT_EQ(doc->tileNames.back(), "c.jpg");
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(doc->viewImage->height, 10);
+
+    // Busy: nothing is asked or added.
+    doc->busy = 1;
+    prompts.openAnswers.push_back(dir.filePath("c.jpg"));
+    doc->OnAddTileFile();
+    doc->OnAddTileFolder();
+    EXPECT_EQ(doc->tileNames.size(), 3u);
+    EXPECT_EQ(prompts.openAnswers.size(), 1u);
+    doc->busy = 0;
+    prompts.openAnswers.clear();
+
+    // A cancelled dialog adds nothing; the newest tile is shown again.
+    frame->SetListSel(2);
+    send(ID_TILE_ADD_FILE);
+    EXPECT_EQ(doc->tileNames.size(), 3u);
+    EXPECT_EQ(list->currentRow(), 0);
 }
