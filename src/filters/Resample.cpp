@@ -54,7 +54,7 @@ inline uint8_t shaded(uint8_t v, double shade) { return core::byteFromInt(core::
 
 void CQvImage::ResizeBilinear(int newWidth, int newHeight)
 {
-    if (newWidth < 1 || newHeight < 1 || width <= 0 || height <= 0 || (!pixels && !basePixels))
+    if (newWidth < 1 || newHeight < 1 || width <= 0 || height <= 0 || (!HasPixels() && !HasBase()))
         return;
     if (core::bufferBytes24(newWidth, newHeight) == 0)
         throw core::PictureSizeError();   // refused before the column table is made
@@ -75,7 +75,7 @@ void CQvImage::ResizeBilinear(int newWidth, int newHeight)
 
 void CQvImage::ResizeNearest(int newWidth, int newHeight)
 {
-    if (newWidth < 1 || newHeight < 1 || width <= 0 || height <= 0 || (!pixels && !basePixels))
+    if (newWidth < 1 || newHeight < 1 || width <= 0 || height <= 0 || (!HasPixels() && !HasBase()))
         return;
     if (core::bufferBytes24(newWidth, newHeight) == 0)
         throw core::PictureSizeError();   // refused before the column table is made

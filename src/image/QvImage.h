@@ -2,6 +2,9 @@
 // The picture object: up to four equally sized 24-bit buffers (current, base, overlay,
 // mask) in bottom-up rows of blue, green, red padded to 4 bytes, plus the block colour
 // statistics of the mosaic's tile analysis. The filter methods live in src/filters.
+// Operations that change the picture's size (resampling, turns, loading) may leave a
+// buffer at the old size: the object records the size each buffer was made for, and a
+// buffer of another size counts as absent for every operation that reads it.
 #include "core/Rect.h"
 
 #include <cstddef>
@@ -24,9 +27,18 @@ public:
 
     // ----- queries
     core::Rect GetRect() const { return core::Rect{0, 0, width, height}; }
-    bool IsBaseEmpty() const { return basePixels == nullptr; }
-    bool IsOverEmpty() const { return overPixels == nullptr; }
-    bool IsMaskEmpty() const { return maskPixels == nullptr; }
+    // Empty also when the buffer was made for another size.
+    bool IsBaseEmpty() const { return !HasBase(); }
+    bool IsOverEmpty() const { return !HasOver(); }
+    bool IsMaskEmpty() const { return !HasMask(); }
+    // The buffer exists and was made for the picture's current size.
+    bool HasPixels() const { return BufferFits(pixels, pixelsMadeFor); }
+    bool HasBase() const { return BufferFits(basePixels, baseMadeFor); }
+    bool HasOver() const { return BufferFits(overPixels, overMadeFor); }
+    bool HasMask() const { return BufferFits(maskPixels, maskMadeFor); }
+    // Records every present buffer as made for the current size; called before the size
+    // changes, and after a buffer is made for the current size.
+    void RecordBufferSizes();
     size_t Stride() const;
     size_t BufferSize() const;   // height × stride, 0 without a picture
 
@@ -97,6 +109,10 @@ public:
     void ReleaseImageHandle();
 
     // ----- quarter turns of the background picture (QvImageTurn.cpp)
+    // Clockwise, anticlockwise and half turns of pixels; the base keeps the unturned picture.
+    void TurnRight90();
+    void TurnLeft90();
+    void Turn180();
 
 
     // ----- BMP reading and picture saving (QvImageBmp.cpp, QvImageSave.cpp)
@@ -222,11 +238,33 @@ public:
     int16_t bitCount = 0;
     std::string fileName;
 
+    // The size a buffer was made for; a buffer this record does not know (put in place
+    // by code that does not record) counts as made for the current size.
+    struct BufferShape {
+        const uint8_t* buffer = nullptr;
+        int32_t width = 0;
+        int32_t height = 0;
+    };
+
 private:
+    bool BufferFits(const uint8_t* buffer, const BufferShape& madeFor) const
+    {
+        if (!buffer)
+            return false;
+        return madeFor.buffer != buffer || (madeFor.width == width && madeFor.height == height);
+    }
+    // Frees a base made for another size (so code that reads basePixels finds none).
+    void DropStaleBase();
+    void MadeForCurrentSize(const uint8_t* buffer, BufferShape& record) { record = {buffer, width, height}; }
     void FreeCellArrays();
     // Commits pixels to the base, then gives the picture the new size with zero-filled
     // pixels; the base keeps the old rows as the source. False when there is nothing to resample.
     bool BeginResample(int newWidth, int newHeight, int& oldWidth, int& oldHeight, size_t& oldStride);
+
+    BufferShape pixelsMadeFor;
+    BufferShape baseMadeFor;
+    BufferShape overMadeFor;
+    BufferShape maskMadeFor;
 };
 
 // Colour arithmetic of the tile analysis.

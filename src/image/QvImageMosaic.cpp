@@ -29,7 +29,7 @@ double LumaFromRgb(double r, double g, double b) { return core::lumaBGR(r, g, b)
 bool CQvImage::SaveJpeg(const std::string& path)
 {
     ReleaseImageHandle();
-    if (!pixels)
+    if (!HasPixels())
         return false;
     imageHandle = IK5CreateImage(width, height, 24, 255, 255, 255, 0, "", "", "");
     if (!imageHandle)
@@ -48,15 +48,20 @@ bool CQvImage::LoadImageFile(const std::string& path)
     imageHandle = IK5FileLoad(path.c_str(), 0, 0, "", "", "");
     if (!imageHandle)
         return false;
+    // The other buffers stay at the size they were made for; a base of another size
+    // is freed.
+    RecordBufferSizes();
     try {
         width = ik5::handleWidth(imageHandle);
         height = ik5::handleHeight(imageHandle);
         bytesPerPixel = 3;
+        DropStaleBase();
         if (core::bufferBytes24(width, height) == 0)
             throw core::PictureSizeError();
         fileName = path;
         if (ik5::handleBitCount(imageHandle) != 24) {
             pixels = AllocPictureBuffer(width, height);
+            MadeForCurrentSize(pixels, pixelsMadeFor);
             ReleaseImageHandle();
             return false;
         }
@@ -67,6 +72,7 @@ bool CQvImage::LoadImageFile(const std::string& path)
     // The handle's rows become the pixels: releasing the handle and copying its rows
     // would touch a second picture-sized block for the same bytes.
     pixels = Ik5AdoptRows(imageHandle);
+    MadeForCurrentSize(pixels, pixelsMadeFor);
     imageHandle = nullptr;
     return true;
 }
@@ -80,6 +86,7 @@ bool CQvImage::LoadImageFileResized(const std::string& path, int w, int h)
     imageHandle = IK5FileLoad(path.c_str(), 0, 0, "", "", "");
     if (!imageHandle)
         return false;
+    RecordBufferSizes();
     try {
         const int srcW = ik5::handleWidth(imageHandle);
         const int srcH = ik5::handleHeight(imageHandle);
@@ -88,7 +95,9 @@ bool CQvImage::LoadImageFileResized(const std::string& path, int w, int h)
         width = w;
         height = h;
         bytesPerPixel = 3;
+        DropStaleBase();
         pixels = AllocPictureBuffer(w, h);
+        MadeForCurrentSize(pixels, pixelsMadeFor);
         fileName = path;
         if (ik5::handleBitCount(imageHandle) != 24) {
             ReleaseImageHandle();
@@ -129,12 +138,13 @@ void CQvImage::ComputeCellColors(int n)
     const int bw = width / n;
     const int bh = height / n;
     const size_t stride = Stride();
+    const bool hasPixels = HasPixels();
     core::Host& host = core::host();
     for (size_t j = 0; j < cells; ++j) {
         const int by = int(j / size_t(n));
         const int bx = int(j % size_t(n));
         double sumB = 0.0, sumG = 0.0, sumR = 0.0;
-        for (int y = by * bh; pixels && y < (by + 1) * bh; ++y) {
+        for (int y = by * bh; hasPixels && y < (by + 1) * bh; ++y) {
             host.pumpEvents();
             const uint8_t* p = pixels + size_t(y) * stride + size_t(bx) * size_t(bw) * 3;
             for (int x = 0; x < bw; ++x, p += 3) {
@@ -145,7 +155,7 @@ void CQvImage::ComputeCellColors(int n)
         }
         // A block without pixels keeps means of 0 rather than 0 / 0.
         const int count = bw * bh;
-        if (pixels && count > 0) {
+        if (hasPixels && count > 0) {
             cellBlue[j] = sumB / count;
             cellGreen[j] = sumG / count;
             cellRed[j] = sumR / count;
@@ -158,7 +168,7 @@ void CQvImage::ComputeCellColors(int n)
 
 bool CQvImage::BeginResample(int newWidth, int newHeight, int& oldWidth, int& oldHeight, size_t& oldStride)
 {
-    if ((!pixels && !basePixels) || width <= 0 || height <= 0 || newWidth <= 0 || newHeight <= 0)
+    if ((!HasPixels() && !HasBase()) || width <= 0 || height <= 0 || newWidth <= 0 || newHeight <= 0)
         return false;
     // What can fail comes first: a refused size or a lack of memory leaves the picture whole.
     uint8_t* fresh = AllocPictureBuffer(newWidth, newHeight);
@@ -168,6 +178,7 @@ bool CQvImage::BeginResample(int newWidth, int newHeight, int& oldWidth, int& ol
         FreeBuffer(fresh);
         throw;
     }
+    RecordBufferSizes();
     // An overlay or mask of the old size would be read past its end by a paint during the row steps.
     if (newWidth != width || newHeight != height) {
         FreeOver();
@@ -180,6 +191,7 @@ bool CQvImage::BeginResample(int newWidth, int newHeight, int& oldWidth, int& ol
     height = newHeight;
     FreePixels();
     pixels = fresh;
+    MadeForCurrentSize(pixels, pixelsMadeFor);
     return true;
 }
 
@@ -225,7 +237,7 @@ void CQvImage::ResampleAreaAverage(int newWidth, int newHeight)
 
 void CQvImage::ResampleBilinear(int newWidth, int newHeight)
 {
-    if (newWidth < 1 || newHeight < 1 || width <= 0 || height <= 0 || (!pixels && !basePixels))
+    if (newWidth < 1 || newHeight < 1 || width <= 0 || height <= 0 || (!HasPixels() && !HasBase()))
         return;
     if (core::bufferBytes24(newWidth, newHeight) == 0)
         throw core::PictureSizeError();   // refused before the column table is made
@@ -275,7 +287,7 @@ void CQvImage::ShiftTowardColor(uint32_t colorRef, int percent)
 {
     CommitToBase();
     // An empty picture (a tile that failed to load) has no mean to move.
-    if (!basePixels || width <= 0 || height <= 0)
+    if (!HasBase() || width <= 0 || height <= 0)
         return;
     EnsurePixels();
     const size_t stride = Stride();
@@ -312,7 +324,7 @@ void CQvImage::MapChannelLevelsBlend(float outLow, float outHigh, float inLow, f
                                      int percent)
 {
     CommitToBase();
-    if (!basePixels || width <= 0 || height <= 0)
+    if (!HasBase() || width <= 0 || height <= 0)
         return;
     EnsurePixels();
     if (inLow == inHigh) {

@@ -26,6 +26,7 @@ inline constexpr int ID_MOSAIC_SETTINGS = 33094;            // "設定..."
 inline constexpr int ID_MOSAICVIEW_FIT = 33095;             // "画面にフィット" (popup 207)
 inline constexpr int ID_MOSAICVIEW_ACTUAL_SIZE = 33096;     // "等倍で表示" (popup 207)
 inline constexpr int ID_MOSAIC_CREATE_HQ = 33097;           // "作成（高画質モード）"
+inline constexpr int ID_TILE_ADD_FILE = 33098;              // one tile picture (no menu or tool-bar entry)
 inline constexpr int ID_TILE_ADD_FOLDER = 33099;            // "コマ画像リストにフォルダを追加"
 inline constexpr int ID_TILE_CLEAR_LIST = 33100;            // "コマ画像リストのクリア"
 inline constexpr int ID_MOSAIC_BACK = 33101;                // "戻る"
@@ -398,6 +399,18 @@ inline constexpr int IDC_MS_COEF_BELOW = 1288;
 inline constexpr int IDC_MS_COEF_BELOW_LEFT = 1289;
 inline constexpr int IDC_MS_COEF_CENTRE = 1290;
 inline constexpr int IDC_MS_PATTERN3 = 1291;
+
+// ----- processing dialog (template 210) and background rotation dialog (template 218)
+inline constexpr int IDD_PROCESSING = 210;
+inline constexpr int IDC_PROCESSING_ABORT = 1248;         // "中止"
+inline constexpr int IDC_PROCESSING_MESSAGE = 1292;       // the run's mode text
+inline constexpr int IDD_BACKGROUND_ROTATION = 218;
+inline constexpr int IDC_ROTATION_NONE = 1059;            // "そのまま" (first of the radio group)
+inline constexpr int IDC_ROTATION_RIGHT90 = 1060;         // "右へ90度回転"
+inline constexpr int IDC_ROTATION_LEFT90 = 1061;          // "左へ90度回転"
+inline constexpr int IDC_ROTATION_180 = 1062;             // "180度回転"
+inline constexpr int IDS_FILE_OPEN_FAILED = 61458;        // "ファイルを開くことができませんでした。"
+inline constexpr int IDS_FILE_SAVE_FAILED = 61461;        // saving failed: install and start from the application menu
 
 // ----- application, About box, document and help pages
 inline constexpr int ID_HELP_AUTHOR_PAGE = 32949;           // asks, then opens the home page (no resource)
