@@ -128,47 +128,55 @@ void CQvImage::AddNoiseRandom(uint8_t red, uint8_t green, uint8_t blue, int bloc
     EnsurePixels();
     copyPass(*this);
 
-    // One draw per position, painted or not. The chosen block corners are marked and the
-    // blocks painted afterwards: all are of one colour, so only the covered set matters.
+    // One draw per position, painted or not. All blocks are of one colour, so only the
+    // covered set matters: a pixel is painted when a chosen corner lies within blockWidth − 1
+    // columns to its left and blockHeight − 1 rows below it. Blocks reach upwards only, so a
+    // row is final once its own corners are drawn: running counts along the row, then up the
+    // columns over the last blockHeight rows.
     const bool blocksPaint = blockWidth >= 1 && blockHeight >= 1;
-    const size_t w = size_t(width);
-    std::vector<uint8_t> marks(blocksPaint ? w * size_t(height) : 0, 0);
     const int64_t rowsEnd = int64_t(height) - blockHeight, colsEnd = int64_t(width) - blockWidth;
-    for (int64_t y = 0; y < rowsEnd; ++y) {
-        core::RowStep step;
-        uint8_t* mark = blocksPaint ? marks.data() + size_t(y) * w : nullptr;
-        for (int64_t x = 0; x < colsEnd; ++x) {
-            if (core::CrtRand::next() % divisor == 0 && mark)
-                mark[x] = 1;
+    const size_t w = size_t(width), corners = size_t(std::clamp<int64_t>(colsEnd, 0, width));
+    // Which of the 32768 possible draws are divisible, found once.
+    std::vector<uint8_t> divisible(size_t(core::CrtRand::Max) + 1);
+    for (int d = 0; d <= core::CrtRand::Max; ++d)
+        divisible[size_t(d)] = d % divisor == 0;
+    if (!blocksPaint) {   // nothing can be painted: the draws are still made
+        for (int64_t y = 0; y < rowsEnd; ++y) {
+            core::RowStep step;
+            for (int64_t x = 0; x < colsEnd; ++x)
+                core::CrtRand::next();
         }
-    }
-    if (!blocksPaint)
         return;
-
-    // A pixel is painted when a mark lies within blockWidth − 1 columns to its left and
-    // blockHeight − 1 rows below it: running counts along the rows, then up the columns.
-    std::vector<uint8_t> across(w * size_t(height), 0);
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* m = marks.data() + size_t(y) * w;
-        uint8_t* a = across.data() + size_t(y) * w;
-        int64_t count = 0;
-        for (size_t x = 0; x < w; ++x) {
-            count += m[x];
-            if (int64_t(x) >= blockWidth)
-                count -= m[x - size_t(blockWidth)];
-            a[x] = count > 0;
-        }
     }
-    std::vector<int64_t> count(w, 0);
+    if (rowsEnd <= 0)
+        return;
+    std::vector<uint16_t> draws(corners);
+    std::vector<uint8_t> mark(w, 0);
+    std::vector<uint8_t> across(size_t(blockHeight) * w, 0);   // the last blockHeight rows' coverage
+    std::vector<uint32_t> count(w, 0);
     const size_t stride = Stride();
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* a = across.data() + size_t(y) * w;
-        const uint8_t* gone = y >= blockHeight ? across.data() + size_t(y - blockHeight) * w : nullptr;
+    for (int64_t y = 0; y < height; ++y) {
+        if (y < rowsEnd) {
+            core::RowStep step;
+            // The row's draws first, then their marks: the generator's state stays in a register.
+            for (size_t x = 0; x < corners; ++x)
+                draws[x] = uint16_t(core::CrtRand::next());
+            for (size_t x = 0; x < corners; ++x)
+                mark[x] = divisible[draws[x]];
+        } else {
+            std::fill(mark.begin(), mark.end(), 0);   // the top rows start no block
+        }
+        uint8_t* slot = across.data() + size_t(y % blockHeight) * w;
         uint8_t* row = pixels + size_t(y) * stride;
+        int64_t inRow = 0;
         for (size_t x = 0; x < w; ++x) {
-            count[x] += a[x];
-            if (gone)
-                count[x] -= gone[x];
+            inRow += mark[x];
+            if (int64_t(x) >= blockWidth)
+                inRow -= mark[x - size_t(blockWidth)];
+            const uint8_t covered = inRow > 0;
+            count[x] += covered;
+            count[x] -= slot[x];   // the row blockHeight below leaves the window
+            slot[x] = covered;
             if (count[x] > 0)
                 fillPixels(row + 3 * x, 1, blue, green, red);
         }
