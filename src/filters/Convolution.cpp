@@ -244,12 +244,63 @@ bool sumsFit32(const int16_t* kernel, int n)
     return true;
 }
 
+// q[i] = sums[i] / divisor, truncated. Between 32-bit integers the quotient of the doubles,
+// truncated, is exact: it lies closer to the true quotient than 1 / |divisor|.
+void quotients(const int32_t* sums, size_t n, int32_t divisor, int32_t* q)
+{
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128d d = _mm_set1_pd(double(divisor));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sums + i));
+        const __m128i lo = _mm_cvttpd_epi32(_mm_div_pd(_mm_cvtepi32_pd(v), d));
+        const __m128i hi = _mm_cvttpd_epi32(_mm_div_pd(_mm_cvtepi32_pd(_mm_shuffle_epi32(v, 0xEE)), d));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(q + i), _mm_unpacklo_epi64(lo, hi));
+    }
+#endif
+    for (; i < n; ++i)
+        q[i] = sums[i] / divisor;
+}
+
+// Bytes from the quotients of one row: clamped, complemented, or the unsharp mask of the
+// base bytes v.
+void storeRow(const Output& out, const int32_t* q, const uint8_t* v, uint8_t* dst, size_t n)
+{
+    size_t i = 0;
+    switch (out.mode) {
+    case Store::Clamp:
+#if defined(__SSE2__)
+        for (; i + 8 <= n; i += 8) {   // saturating packs clamp to 0 .. 255
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + i + 4));
+            const __m128i w = _mm_packs_epi32(a, b);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(w, w));
+        }
+#endif
+        break;
+    case Store::Inverted:
+#if defined(__SSE2__)
+        for (; i + 8 <= n; i += 8) {   // 255 − q on saturated 16-bit values, then clamped
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + i + 4));
+            const __m128i w = _mm_subs_epi16(_mm_set1_epi16(255), _mm_packs_epi32(a, b));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(w, w));
+        }
+#endif
+        break;
+    case Store::Unsharp:
+        break;
+    }
+    for (; i < n; ++i)
+        dst[i] = out.fromQuotient(q[i], v[i]);
+}
+
 // Interior rows from an unchanged source into another buffer.
 void interiorCopying(Convolution& cv, const Block& b, bool fast)
 {
     TapSet taps;
     const size_t lo = 3 * size_t(b.x0), hi = 3 * size_t(b.x1);
-    std::vector<int32_t> sums(hi - lo);
+    std::vector<int32_t> sums(hi - lo), q(hi - lo);
     for (int y = b.y0; y < b.y1; ++y) {
         core::RowStep step;
         if (!fast) {
@@ -259,9 +310,9 @@ void interiorCopying(Convolution& cv, const Block& b, bool fast)
         }
         collectTaps(taps, cv, y, lo, [](int, int) { return false; });
         sumRow(taps, hi - lo, sums.data());
-        const size_t o = size_t(y) * cv.stride;
-        for (size_t i = lo; i < hi; ++i)
-            cv.dst[o + i] = cv.out(sums[i - lo], cv.base[o + i]);
+        quotients(sums.data(), hi - lo, cv.out.divisor, q.data());
+        const size_t o = size_t(y) * cv.stride + lo;
+        storeRow(cv.out, q.data(), cv.base + o, cv.dst + o, hi - lo);
     }
 }
 
