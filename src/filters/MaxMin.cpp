@@ -2,10 +2,10 @@
 //
 // Every shape is a set of row offsets dy, each with a centred horizontal run of half-width
 // `level` (disc, square, diamond, lines, cross) or a single pixel shifted sideways by ±dy
-// (the diagonals). A run's value is the running maximum (minimum) along its row, built up
-// level by level; neighbours outside the picture are left out, as the neutral value 0
-// (255) that pads the rows. The order of the offsets does not change a maximum, so the
-// result is that of visiting every offset of the shape.
+// (the diagonals). A run's value is the running maximum (minimum) along its row, cut at the
+// picture's edges (neighbours outside are left out), built up level by level. The order of
+// the offsets does not change a maximum, so the result is that of visiting every offset of
+// the shape.
 #include "image/QvImage.h"
 
 #include "core/Host.h"
@@ -43,16 +43,33 @@ struct Pick {
             dst[i] = of(dst[i], src[i]);
     }
 
-    // dst[i] = pick(src[i − d], src[i], src[i + d])
+    // dst[i] = pick(src[i − d], src[i], src[i + d]) over a row of n bytes, d a whole number of
+    // pixels; a neighbour beyond an edge is replaced by the edge pixel's byte. For runs of
+    // half-width m widened by d ≤ 2m + 1 pixels, the edge pixel's run covers what the window
+    // keeps of the cut one, so the result is the run of half-width m + d cut at the edges.
     static void three(uint8_t* dst, const uint8_t* src, size_t d, size_t n)
     {
-        size_t i = 0;
+        auto edged = [&](size_t i) {
+            const uint8_t left = i >= d ? src[i - d] : src[i % 3];
+            const uint8_t right = i + d < n ? src[i + d] : src[n - 3 + i % 3];
+            return of(of(left, src[i]), right);
+        };
+        if (n <= 2 * d) {
+            for (size_t i = 0; i < n; ++i)
+                dst[i] = edged(i);
+            return;
+        }
+        for (size_t i = 0; i < d; ++i)
+            dst[i] = edged(i);
+        size_t i = d;
 #if defined(__SSE2__)
-        for (; i + 16 <= n; i += 16)
+        for (; i + 16 <= n - d; i += 16)
             store(dst + i, of(of(load(src + i - d), load(src + i)), load(src + i + d)));
 #endif
-        for (; i < n; ++i)
+        for (; i < n - d; ++i)
             dst[i] = of(of(src[i - d], src[i]), src[i + d]);
+        for (; i < n; ++i)
+            dst[i] = edged(i);
     }
 };
 
@@ -132,12 +149,10 @@ void maxMin(CQvImage& img, int radius, int shape)
         fromHi[s] = std::max(fromHi[s + 1], segs[s].dy);
     }
 
-    // Runs are built in padded rows: at level 0 the pad columns on both sides hold the
-    // neutral value.
-    const size_t pad = 3 * size_t(maxLevel), paddedBytes = rowBytes + 2 * pad;
+    // Runs are built for the rows of a band of output rows and the reach around it.
     const int band = std::max(32, std::min(reach, h));
     const size_t bufferRows = maxLevel > 0 ? size_t(std::min(h, band + 2 * reach)) : 0;
-    std::vector<uint8_t> runA(bufferRows * paddedBytes, neutral), runB(bufferRows * paddedBytes, neutral);
+    std::vector<uint8_t> runA(bufferRows * rowBytes), runB(bufferRows * rowBytes);
 
     for (int b0 = 0; b0 < h; b0 += band) {
         const int b1 = std::min(h, b0 + band);
@@ -157,24 +172,17 @@ void maxMin(CQvImage& img, int radius, int shape)
                 ++s1;
             if (level > 0) {
                 const int r0 = std::max(0, b0 + dyLo), r1 = std::min(h, b1 + dyHi);
-                auto row = [&](uint8_t* buf, int y) { return buf + size_t(y - firstRow) * paddedBytes + pad; };
+                auto row = [&](uint8_t* buf, int y) { return buf + size_t(y - firstRow) * rowBytes; };
                 if (curLevel < 0) {
-                    for (int y = r0; y < r1; ++y) {
-                        uint8_t* p = row(cur, y);
-                        std::memset(p - pad, neutral, pad);
-                        std::memcpy(p, img.basePixels + size_t(y) * stride, rowBytes);
-                        std::memset(p + rowBytes, neutral, pad);
-                    }
+                    for (int y = r0; y < r1; ++y)
+                        std::memcpy(row(cur, y), img.basePixels + size_t(y) * stride, rowBytes);
                     curLevel = 0;
                 }
-                // Runs of half-width m widen to m + a, a ≤ 2m + 1, from three of them. Runs
-                // centred outside the picture feed later widenings: each level is built
-                // maxLevel − level columns beyond both edges.
+                // Runs of half-width m widen to m + a, a ≤ 2m + 1, from three of them.
                 while (curLevel < level) {
                     const int a = std::min(level - curLevel, 2 * curLevel + 1);
-                    const size_t beyond = 3 * size_t(maxLevel - curLevel - a);
                     for (int y = r0; y < r1; ++y)
-                        P::three(row(other, y) - beyond, row(cur, y) - beyond, 3 * size_t(a), rowBytes + 2 * beyond);
+                        P::three(row(other, y), row(cur, y), 3 * size_t(a), rowBytes);
                     std::swap(cur, other);
                     curLevel += a;
                 }
@@ -191,7 +199,7 @@ void maxMin(CQvImage& img, int radius, int shape)
                         continue;
                     const uint8_t* src = level == 0
                         ? img.basePixels + size_t(ys) * stride
-                        : cur + size_t(ys - firstRow) * paddedBytes + pad;
+                        : cur + size_t(ys - firstRow) * rowBytes;
                     P::into(out + 3 * size_t(x0), src + 3 * size_t(x0 + shift), 3 * size_t(x1 - x0));
                 }
             }
