@@ -1,4 +1,6 @@
-// The filter_bench command line: its failures and its runs against the in-process result.
+// The filter_bench and bench_picture command lines: their failures, filter_bench runs
+// against the in-process result, and the benchmark pictures.
+#include "BenchPicture.h"
 #include "FilterRegistry.h"
 #include "support/TempFolder.h"
 
@@ -13,6 +15,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -50,9 +53,11 @@ class FilterBenchCli : public ::testing::Test {
 protected:
     testing_support::TempFolder tmp;
 
-    Result run(const std::vector<std::string>& args)
+    Result run(const std::vector<std::string>& args) { return runProgram("filter_bench", args); }
+
+    Result runProgram(const std::string& name, const std::vector<std::string>& args)
     {
-        const std::string program = std::string(KUORIN_BIN_DIR) + "/filter_bench";
+        const std::string program = std::string(KUORIN_BIN_DIR) + "/" + name;
         const std::string outPath = tmp.file("stdout.txt"), errPath = tmp.file("stderr.txt");
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -177,4 +182,80 @@ TEST_F(FilterBenchCli, RepeatPrintsOneTimePerRunAndOutHoldsTheResult)
     }
     const fb::Picture out = fb::loadSnapshot(tmp.file("out.snap"));
     EXPECT_EQ(out.rows, inProcess(in, [](CQvImage& p) { p.AddRGB(255, 0, -255); }).rows);
+}
+
+namespace {
+
+class BenchPictureCli : public FilterBenchCli {
+protected:
+    Result make(const std::vector<std::string>& args) { return runProgram("bench_picture", args); }
+};
+
+} // namespace
+
+TEST_F(BenchPictureCli, WritesTheInMemoryPictureDeterministically)
+{
+    for (const auto& [kindArgs, kind] :
+         {std::pair{std::vector<std::string>{}, bench_picture::Kind::Photo},
+          std::pair{std::vector<std::string>{"--kind", "photo"}, bench_picture::Kind::Photo},
+          std::pair{std::vector<std::string>{"--kind", "sparse"}, bench_picture::Kind::Sparse}}) {
+        std::vector<std::string> args = {"61x40", tmp.file("a.snap")};
+        args.insert(args.end(), kindArgs.begin(), kindArgs.end());
+        const Result r = make(args);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const fb::Picture written = fb::loadSnapshot(tmp.file("a.snap"));
+        EXPECT_EQ(written.width, 61);
+        EXPECT_EQ(written.height, 40);
+        EXPECT_EQ(written.rows, bench_picture::makeRows(61, 40, kind));
+        EXPECT_EQ(bench_picture::makeRows(61, 40, kind), bench_picture::makeRows(61, 40, kind));
+    }
+}
+
+TEST(BenchPicture, SparseIsDarkWithAboutOneWhitePixelInAHundred)
+{
+    const int w = 200, h = 150;
+    const std::vector<uint8_t> rows = bench_picture::makeRows(w, h, bench_picture::Kind::Sparse);
+    const size_t stride = 600;
+    int white = 0, bright = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint8_t* p = rows.data() + size_t(y) * stride + size_t(x) * 3;
+            if (p[0] == 255 && p[1] == 255 && p[2] == 255)
+                ++white;
+            else if (p[0] > 40 || p[1] > 40 || p[2] > 40)
+                ++bright;
+        }
+    EXPECT_EQ(bright, 0);
+    EXPECT_GT(white, w * h / 200);
+    EXPECT_LT(white, w * h / 50);
+}
+
+TEST(BenchPicture, PhotoHasGradientsAndNoiseAndLeavesThePaddingZero)
+{
+    const std::vector<uint8_t> rows = bench_picture::makeRows(7, 5, bench_picture::Kind::Photo);
+    ASSERT_EQ(rows.size(), 24u * 5u);
+    for (int y = 0; y < 5; ++y)
+        for (size_t i = 21; i < 24; ++i)
+            EXPECT_EQ(rows[size_t(y) * 24 + i], 0);
+    const std::vector<uint8_t> large = bench_picture::makeRows(400, 300, bench_picture::Kind::Photo);
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i + 3 <= 1200; i += 3)
+        colours.insert(uint32_t(large[i]) | uint32_t(large[i + 1]) << 8 | uint32_t(large[i + 2]) << 16);
+    EXPECT_GT(colours.size(), 100u) << "noise and gradients along the bottom row";
+    EXPECT_TRUE(bench_picture::makeRows(0, 5, bench_picture::Kind::Photo).empty());
+}
+
+TEST_F(BenchPictureCli, BadCommandLinesPrintOneLineAndExitWithOne)
+{
+    const std::string out = tmp.file("b.snap");
+    const std::vector<std::vector<std::string>> cases = {
+        {"100", out}, {"0x5", out}, {"10x-5", out}, {"axb", out}, {"10x10"}, {"10x10", out, "--kind", "dots"},
+        {"10x10", out, "--kind"}, {"100000x100000", out}, {"10x10", tmp.file("no/folder/b.snap")},
+    };
+    for (const auto& args : cases) {
+        const Result r = make(args);
+        EXPECT_EQ(r.exitCode, 1) << args[0];
+        EXPECT_EQ(lines(r.err).size(), 1u) << r.err;
+        EXPECT_FALSE(std::ifstream(out).good());
+    }
 }
