@@ -15,7 +15,10 @@
 // rows.picture   a picture method or free function on the picture: base committed, `pixels` out;
 // rows.overlay   an overlay method: the overlay is a copy of IN and OUT receives it;
 // rows.unchanged a method that changes no pixel (OUT is IN as the method left it);
-// rows.preview   a preview routine on the upright crop of the whole picture (row 0 the top row).
+// rows.preview   a preview routine on the upright crop of the whole picture (row 0 the top row);
+//                the destination starts as a copy of the source and OUT receives it. The lambda
+//                turns the Crop into the routine's own buffer type and back.
+// A row's name is the method's or function's name without class or namespace.
 // The callable is a method pointer or a lambda taking (CQvImage&, params...) — for a preview
 // (const Crop& source, Crop& destination, params...). Each parameter type converts its value:
 // integers as a C++ call converts them (a byte takes the low byte), reals in C-locale notation,
