@@ -7,9 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
+#include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -38,14 +37,14 @@ void runFilter(benchmark::State& state, const std::function<void(CQvImage&)>& me
     state.counters["Mpixels"] = benchmark::Counter(kMegapixels * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-// The blur kernels of the commands: 3 × 3 with divisor 16, and the 11 × 11 cone whose weights
-// are 8 minus the distance from the centre (divisor 472).
+// Blur kernels: 3 × 3 with divisor 16, and the 11 × 11 cone of the strong blur whose weights
+// are 8 minus the distance from the centre rounded to the nearest integer (divisor 472).
 const std::vector<int16_t> kBlur3 = {1, 2, 1, 2, 4, 2, 1, 2, 1};
 const std::vector<int16_t> kCone11 = [] {
     std::vector<int16_t> k;
-    for (int r = 0; r < 11; ++r)
-        for (int c = 0; c < 11; ++c)
-            k.push_back(int16_t(8 - std::max(std::abs(r - 5), std::abs(c - 5))));
+    for (int r = -5; r <= 5; ++r)
+        for (int c = -5; c <= 5; ++c)
+            k.push_back(int16_t(8 - int(std::lround(std::sqrt(double(r * r + c * c))))));
     return k;
 }();
 
