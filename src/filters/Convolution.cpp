@@ -86,7 +86,7 @@ std::array<Block, 9> passes(int w, int h, int e)
     }};
 }
 
-// Mirrored index table: entry j holds the picture index of j − e, for j in 0 .. n + 2e − 2.
+// Mirrored index table: entry j holds the picture index of j − e, for j in 0 .. n + 2e − 1.
 std::vector<int> mirrorTable(int n, int e)
 {
     std::vector<int> t(size_t(n) + 2 * size_t(e));
@@ -227,7 +227,7 @@ void collectTaps(TapSet& taps, const Convolution& cv, int y, size_t lo, Skip ski
         }
     }
     if (taps.ptr.size() % 2 != 0) {   // a zero partner keeps the pairs whole
-        taps.ptr.push_back(taps.ptr.empty() ? cv.src + size_t(y) * cv.stride + lo : taps.ptr.back());
+        taps.ptr.push_back(taps.ptr.back());
         taps.weight.push_back(0);
     }
 }
