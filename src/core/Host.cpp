@@ -1,5 +1,7 @@
 #include "core/Host.h"
 
+#include <cstdint>
+
 namespace core {
 namespace {
 
@@ -36,7 +38,9 @@ void setHost(Host* h) { g_host = h ? h : &g_silent; }
 void beginRowStep(int k)
 {
     Host& h = *g_host;
-    h.setProgressPos(h.getProgressPos() + k);
+    // Saturated: a band step may be as large as a filter's pitch parameter.
+    const int64_t next = int64_t(h.getProgressPos()) + k;
+    h.setProgressPos(next > INT32_MAX ? INT32_MAX : (next < INT32_MIN ? INT32_MIN : int(next)));
     h.pumpEvents();
     h.disableMainWindow();
     h.beginWaitCursor();

@@ -161,6 +161,27 @@ public:
 
 
     // ----- convolution, noise, median, shake, maximum and minimum (filters/Convolution.cpp, Noise.cpp, MaxMin.cpp)
+    // Square kernels of n × n 16-bit weights stored row by row, n odd: kernel row 0 weights
+    // the row below the centre (rows count from the bottom). Mirrored borders; the
+    // progress advances by the interior rows. Return at once for an even or non-positive
+    // size or a divisor of 0.
+    void Convolve(const int16_t* kernel, int n, int divisor);
+    void ConvolveInverted(const int16_t* kernel, int n, int divisor);
+    // In place on the overlay, which must exist: taps read values already written.
+    void ConvolveOver(const int16_t* kernel, int n, int divisor);
+    void UnsharpMask(const int16_t* kernel, int n, int divisor, float amount);
+    // Blocks of one colour on a grid from the bottom-left pixel (pitches at least 1) or
+    // where a draw is divisible by the chance divisor (at least 1).
+    void AddNoiseGrid(uint8_t red, uint8_t green, uint8_t blue, int stepX, int stepY, int blockWidth,
+                      int blockHeight);
+    void AddNoiseRandom(uint8_t red, uint8_t green, uint8_t blue, int blockWidth, int blockHeight, int divisor);
+    // 3 × 3 median per channel; the outermost rows and columns are not written.
+    void RemoveNoise();
+    // Average with the picture shifted dx right and dy down on the screen.
+    void Shake(int dx, int dy);
+    // Largest or smallest value per channel over shape 0 .. 8 of radius r (dy counts rows up).
+    void MaxFilter(int radius, int shape);
+    void MinFilter(int radius, int shape);
 
 
     // ----- flips, turns, resampling, roll, half flips and tilings (filters/Flip.cpp, Resample.cpp, Tiling.cpp)
