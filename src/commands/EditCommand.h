@@ -127,7 +127,10 @@ enum class Update {
     CompositeMode,     // CVelmoraDoc::OnUpdateCompositeMode: the same rule
     CompositeCommand,  // CVelmoraDoc::OnUpdateCompositeCommand: composite mode on
     SaveImageAs,       // CVelmoraDoc::OnUpdateSaveImageAs: no composite mode, a picture
-    None,              // no update handler: enabled whenever routed
+    None,              // no update handler: enabled whenever routed (1, 32771, 32774,
+                       // 32780, 32782, 32797 to 32802, 32806, 32808, 32810, 32811, 32813
+                       // to 32815, 32824, 32838 to 32840, 32843, 32857, 32876, 32877,
+                       // 33066, 33078 and 33080 to 33083)
     Own,               // the row's updateHandler
 };
 
@@ -139,6 +142,8 @@ struct EditCommand {
     RunFunction run = {};
     Variant variant = Variant::Basic;
     int progressPerRow = 2;                 // progress range 0 .. progressPerRow × height
+    // When set, the range's top instead (a range that depends on the dialog's values).
+    std::function<int(const StepContext&)> progressHigh = {};
     Update update = Update::ImageCommand;
     // Legacy masked: the status text stem (null: no progress bar, no status texts) and
     // the row's text when the row has no label.

@@ -287,11 +287,13 @@ void RunEditCommand(CVelmoraDoc& doc, const EditCommand& row)
         backup.emplace(*picture);
         DocumentHistory history(doc);
         CMainFrame* frame = g_pMainFrame;
+        StepContext context{doc, *picture, dialog, color};
         // Step 6 (the redo steps of step 5 go once the new snapshot is in place).
         const bool progress = !legacy || !stem.isEmpty();
         if (progress && frame) {
             frame->ShowProgress();
-            frame->SetProgressRange(0, row.progressPerRow * picture->height);
+            frame->SetProgressRange(0, row.progressHigh ? row.progressHigh(context)
+                                                        : row.progressPerRow * picture->height);
         }
         const std::string scratch = QFile::encodeName(doc.GetTempFilePath(-1)).toStdString();
         if (legacy) {
@@ -313,7 +315,6 @@ void RunEditCommand(CVelmoraDoc& doc, const EditCommand& row)
         else if (legacy && !stem.isEmpty())
             setStatus(stem);
         // Step 9.
-        StepContext context{doc, *picture, dialog, color};
         if (row.run)
             row.run(context);
         if (legacy)

@@ -516,13 +516,17 @@ TEST_F(EditCommandTest, PrintStepSwitchesBackAfterInputReturnsWhileTheCursorIsSt
 {
     bool blocked = true, cursor = false;
     int calls = 0;
-    add({.id = kPrint, .label = "印刷", .variant = edit::Variant::Print, .afterUnblock = [&](CVelmoraDoc&) {
+    add({.id = kPrint, .label = "印刷", .run = [&](edit::StepContext& s) { record(s); },
+         .variant = edit::Variant::Print,
+         .progressHigh = [](const edit::StepContext& s) { return 8 * s.image.height + 1; },
+         .afterUnblock = [&](CVelmoraDoc&) {
              ++calls;
              blocked = platform::InputBlocker::isBlocked();
              cursor = QGuiApplication::overrideCursor() != nullptr;
          }});
     setPicture(4, 4, 1);
     ASSERT_TRUE(send(kPrint));
+    EXPECT_EQ(during.high, 8 * 4 + 1);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(blocked);
     EXPECT_TRUE(cursor);
