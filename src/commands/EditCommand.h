@@ -28,15 +28,19 @@
 // Nothing else is edited: the build collects every *Commands.cpp file of this folder into
 // the one family list (commands/EditCommandFamilies.cmake writes it), and the document
 // registers every row of every family when it is built. The file name and the function
-// name must match. Fields left out keep the defaults below (a basic step, range 0 .. 2 ×
-// height, enabled by the picture rule); designated initialisers follow the field order.
+// name must match; such files belong to the Qt library, so rows may name dialog classes.
+// Fields left out keep the defaults below (a basic step, range 0 .. 2 × height, enabled
+// by the picture rule); designated initialisers follow the field order. A row with a
+// handler of its own reads
+//     {.id = ..., .menuText = "...", .variant = Variant::OwnHandler, .update = Update::Own,
+//      .handler = &CVelmoraDoc::OnX, .updateHandler = &CVelmoraDoc::OnUpdateX}
+// (or a standard update rule); the undo and redo rows of EditCommands.cpp are the model.
 #include "platform/CommandMap.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 class CQvImage;
