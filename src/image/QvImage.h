@@ -100,6 +100,17 @@ public:
 
 
     // ----- BMP reading and picture saving (QvImageBmp.cpp, QvImageSave.cpp)
+    // Uncompressed 24-bit and 8-bit palettised BMP files. A file that cannot be opened or
+    // whose headers are refused throws core::FileError and leaves the picture untouched.
+    // The base reader takes the file's size; the others refuse a file of another size.
+    void LoadBitmapAsBase(const std::string& path);
+    void LoadOverBitmap(const std::string& path);
+    bool LoadMaskBitmap(const std::string& path);
+    bool CombineMaskBitmap(const std::string& path, bool darker);
+    // Saves pixels (SaveImage) or the mask (SaveMask) through the imaging library;
+    // format 0 JPEG, 1 BMP, 2 PNG, 3 TIFF. False when cancelled or not written.
+    bool SaveImage(const std::string& path, int format);
+    bool SaveMask(const std::string& path, int format);
 
 
     // ----- tone, overlay and hue filters (filters/Tone.cpp, Overlay.cpp, Hue.cpp)

@@ -300,6 +300,18 @@ inline constexpr int IDC_CELL_NAME = 1063;
 inline constexpr int IDC_PROGRESS = 1186;
 inline constexpr int IDC_TILE_LIST = 1199;
 
+// ----- BMP reading messages and the picture save-option dialogs (templates 167, 168, 169)
+inline constexpr int IDS_BMP_SIZE_DIFFERS = 61449;
+inline constexpr int IDS_BMP_UNSUPPORTED = 61450;
+inline constexpr int IDD_JPEG_SAVE = 167;
+inline constexpr int IDD_TIFF_SAVE = 168;
+inline constexpr int IDD_PNG_SAVE = 169;
+inline constexpr int IDC_JPEG_QUALITY_VALUE = 1055;         // read-only echo of the slider
+inline constexpr int IDC_TIFF_UNCOMPRESSED = 1059;          // first of the compression radios
+inline constexpr int IDC_TIFF_PACKBITS = 1060;
+inline constexpr int IDC_JPEG_QUALITY = 1066;               // quality slider 0..100
+inline constexpr int IDC_SAVE_OPTION_CHECK = 1192;          // "プログレッシブ" / "インタレース"
+
 // ----- mosaic settings dialog (template 209)
 inline constexpr int IDD_MOSAIC_SETTINGS = 209;
 inline constexpr int IDC_MS_BACKGROUND_WIDTH = 1055;

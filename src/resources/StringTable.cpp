@@ -13,6 +13,9 @@ const std::unordered_map<int, std::string>& table()
         {57344, "Kuorin"},
         // ----- work folder and snapshot files
         {61451, "kvq_temp_"},
+        // ----- BMP reading
+        {61449, "編集中の画像とサイズが異なります。\nファイルを読み込むことができません。"},
+        {61450, "非対応のファイル形式です。\nファイルを読み込むことができません。"},
         // ----- profile
         {61460, "Tessvale"},
         // ----- document template, help files and help pages (paths below the start folder)
