@@ -45,6 +45,8 @@ public:
     void UpdateScrollSizes();
     // The pane rectangle the picture covers at the current zoom (not moved by scrolling).
     core::Rect GetImageRect() const;
+    // Repaints the pane rectangle the picture covers (the editing commands after a step).
+    void InvalidateImageRect();
     // Both capture clocks take the current time.
     void ResetCaptureClock();
 
@@ -136,7 +138,6 @@ private:
     void SaveFitSetting(bool fit);
     void ApplyScrollBars();
     void OnSizeSettled();
-    void InvalidateImageRect();
     QPoint PictureFromClient(const QPoint& p) const;
     QPoint ClientFromPicture(const QPoint& p) const;
     int DrawingTool() const;

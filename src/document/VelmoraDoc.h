@@ -65,6 +65,23 @@ public:
 
     platform::CommandMap commands;
 
+    // ----- editing commands and history (src/commands/EditCommands.cpp)
+    // Binds every row of the editing command table.
+    void RegisterEditCommands();
+    // workFolder + "/" + "kvq_step_" + step + ".tmp": the snapshot of a history step.
+    QString GetHistoryFilePath(int step) const;
+    void OnUpdateImageCommand(platform::CommandUI& ui);
+    void OnUpdateCompositeMode(platform::CommandUI& ui);
+    void OnUpdateCompositeCommand(platform::CommandUI& ui);
+    void OnUpdateSaveImageAs(platform::CommandUI& ui);
+    void OnEditUndo();
+    void OnEditRedo();
+    void OnUpdateEditUndo(platform::CommandUI& ui);
+    void OnUpdateEditRedo(platform::CommandUI& ui);
+    // True while a command of the editing table runs (its dialogs included); another one
+    // reaching the document meanwhile returns at once.
+    bool editStepRunning = false;
+
     // ----- members, in declaration order
     QString workFolderCopy;
     QString captureFolder;

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <sys/mman.h>
+#include <unistd.h>
 
 CQvImage::CQvImage() { Init(); }
 
@@ -83,6 +85,22 @@ size_t CQvImage::BufferSize() const
     return Stride() * size_t(height);
 }
 
+namespace {
+// A picture-sized buffer asks for huge pages: touching a fresh one page by page costs a
+// fault per 4 KiB, which can take longer than copying the picture itself.
+void adviseHugePages(void* p, size_t bytes)
+{
+    constexpr size_t kLarge = size_t(4) << 20;
+    if (bytes < kLarge)
+        return;
+    const auto page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const uintptr_t start = (reinterpret_cast<uintptr_t>(p) + page - 1) & ~(page - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(p) + bytes) & ~(page - 1);
+    if (end > start)
+        ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);   // only advice
+}
+} // namespace
+
 uint8_t* CQvImage::AllocBuffer(size_t bytes)
 {
     if (bytes == 0 || bytes > core::kMaxBufferBytes)
@@ -90,6 +108,7 @@ uint8_t* CQvImage::AllocBuffer(size_t bytes)
     void* p = std::calloc(bytes, 1);
     if (!p)
         throw std::bad_alloc();
+    adviseHugePages(p, bytes);
     return static_cast<uint8_t*>(p);
 }
 

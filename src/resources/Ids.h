@@ -424,4 +424,8 @@ inline constexpr int IDS_HOW_TO_USE_FILE = 61466;           // "\Tukaikata\Tukai
 inline constexpr int IDS_FAQ_PAGE = 61467;
 inline constexpr int IDS_CONTACT_PAGE = 61468;
 
+// ----- editing history
+inline constexpr int IDS_HISTORY_AT_FIRST_STEP = 61454;     // "初期状態です。元に戻せません。"
+inline constexpr int IDS_HISTORY_AT_NEWEST_STEP = 61455;    // "最新状態です。やり直せません。"
+
 } // namespace res

@@ -28,6 +28,10 @@ const std::unordered_map<int, std::string>& table()
         {61466, "\\Tukaikata\\Tukaikata.htm"},
         {61467, "\\web\\faq.html"},
         {61468, "\\web\\toiawase.html"},
+        // ----- editing history
+        {61454, "初期状態です。元に戻せません。"},
+        {61455, "最新状態です。やり直せません。"},
+        {61458, "ファイルを開くことができませんでした。"},
         // ----- data exchange and validation prompts
         {61712, "整数を入力してください。"},
         {61713, "数字を入力してください。"},
