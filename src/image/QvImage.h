@@ -114,6 +114,34 @@ public:
 
 
     // ----- tone, overlay and hue filters (filters/Tone.cpp, Overlay.cpp, Hue.cpp)
+    // Point operations: base in, pixels out, one row step per row.
+    void AddRGB(int red, int green, int blue);
+    void AddBrightness(int offset);
+    void FillColor(uint8_t red, uint8_t green, uint8_t blue);
+    void MapLevels(float outLow, float outHigh, float inLow, float inHigh, int channel);   // 0 all, 1 R, 2 G, 3 B
+    void GammaCorrect(double gammaRed, double gammaGreen, double gammaBlue);
+    void Invert();
+    void Grayscale();
+    void Posterize(int levels);
+    void Threshold(int threshold);
+    // Counts pixels' channel values into three tables of 256 (composes first without pixels).
+    void GetHistogram(uint32_t* red, uint32_t* green, uint32_t* blue);
+    // Overlay colour operations: write overPixels and set overDirty.
+    void AverageColorToOver(uint8_t red, uint8_t green, uint8_t blue);
+    void ColorBalanceToOver(int16_t cyan, int16_t magenta, int16_t yellow);
+    void ChangeOverRGB(int16_t red, int16_t green, int16_t blue);
+    void ShiftOverCyan(int16_t amount);
+    void ShiftOverMagenta(int16_t amount);
+    void ShiftOverYellow(int16_t amount);
+    void ColorBalanceOver(int16_t cyan, int16_t magenta, int16_t yellow);
+    void ColorOverAverage(uint8_t red, uint8_t green, uint8_t blue);
+    void LightenOverWithBase();
+    // Hue, chroma and two-colour filters.
+    void AdjustHueSaturation(int16_t hue, int16_t chroma, int16_t luma);
+    void ChangeOverHSB(int16_t hue, int16_t sat, int16_t bri);
+    void SingleHueFilter(int16_t hue);
+    void TwoColorFilter(uint8_t lightRed, uint8_t lightGreen, uint8_t lightBlue,
+                        uint8_t darkRed, uint8_t darkGreen, uint8_t darkBlue);
 
 
     // ----- convolution, noise, median, shake, maximum and minimum (filters/Convolution.cpp, Noise.cpp, MaxMin.cpp)

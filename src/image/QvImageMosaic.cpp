@@ -12,19 +12,14 @@
 #include <cstring>
 #include <new>
 
-namespace {
-// B − Y as the tile analysis groups it: 0.89 B − (0.3 R + 0.59 G).
-double blueDiffGrouped(double r, double g, double b) { return 0.89 * b - (0.3 * r + 0.59 * g); }
-} // namespace
-
 double HueFromRgb(double r, double g, double b)
 {
-    return core::hueOf(core::redDiff(r, g, b), blueDiffGrouped(r, g, b));
+    return core::hueOf(core::redDiff(r, g, b), core::blueDiffGrouped(r, g, b));
 }
 
 double ChromaFromRgb(double r, double g, double b)
 {
-    return core::chromaOf(core::redDiff(r, g, b), blueDiffGrouped(r, g, b));
+    return core::chromaOf(core::redDiff(r, g, b), core::blueDiffGrouped(r, g, b));
 }
 
 double LumaFromRgb(double r, double g, double b) { return core::lumaBGR(r, g, b); }
