@@ -52,7 +52,7 @@ public:
     }
     void row(uint8_t* out, int dxFrom, int dxTo, int)
     {
-        for (int dx = dxFrom; dx <= dxTo; ++dx, out += 3) {
+        for (int n = dxTo - dxFrom + 1; n > 0; --n, out += 3) {   // counted: dxTo may be INT_MAX
             out[0] = blue_;
             out[1] = green_;
             out[2] = red_;

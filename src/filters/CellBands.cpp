@@ -77,9 +77,10 @@ const double* ShadeTerms::row(int dy, int dxFrom, int dxTo)
 {
     if (!table_.empty())
         return table_.data() + size_t(dy + r_) * size_t(2 * r_ + 1) + size_t(dxFrom + r_);
-    scratch_.resize(size_t(dxTo - dxFrom + 1));
-    for (int dx = dxFrom; dx <= dxTo; ++dx)
-        scratch_[size_t(dx - dxFrom)] = height_(dx, dy) * shade_;
+    const int n = dxTo - dxFrom + 1;   // a count, as dxTo may be INT_MAX
+    scratch_.resize(size_t(n));
+    for (int i = 0; i < n; ++i)
+        scratch_[size_t(i)] = height_(dxFrom + i, dy) * shade_;
     return scratch_.data();
 }
 
