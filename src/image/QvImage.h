@@ -210,6 +210,20 @@ public:
 
 
     // ----- bead, circle, crystal and weave mosaics (filters/Beads.cpp, Crystal.cpp)
+    // Cell mosaics on bands of cells 2r apart, each cell in the mean of the base under it;
+    // a radius below 1 (and a weave type outside 1..12) returns at once.
+    // Beads shaded light + mean - shade × distance: a plain layer under a staggered one whose
+    // beads grow with the squareness into rounded squares; the staggered layer alone.
+    void BeadsMosaic(int radius, double light, double shade, int squareness);
+    void BeadsMosaicStaggered(int radius, double light, double shade, int squareness);
+    // Flat discs over a layer of flat squares.
+    void CircleMosaic(int radius, int squareness);
+    // Diamond facets over a base layer of diamonds: facets pointing down, or up (Alt).
+    void CrystalMosaic(int radius, double light, double shade);
+    void CrystalMosaicAlt(int radius, double light, double shade);
+    // Square or diamond cells shaded by one of twelve height functions.
+    void WeaveMosaic(int radius, double light, double shade, int type);
+    void DiagonalWeaveMosaic(int radius, double light, double shade, int type);
 
 
     // ----- sprays, displacement glass, light sources, full noise (filters/Spray.cpp, SprayMove.cpp, Displace.cpp, LightSource.cpp, FullNoise.cpp)
