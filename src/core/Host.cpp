@@ -1,5 +1,7 @@
 #include "core/Host.h"
 
+#include <climits>
+
 namespace core {
 namespace {
 
@@ -36,7 +38,9 @@ void setHost(Host* h) { g_host = h ? h : &g_silent; }
 void beginRowStep(int k)
 {
     Host& h = *g_host;
-    h.setProgressPos(h.getProgressPos() + k);
+    // Formed in 64 bits: a band step far beyond the range must not overflow the position.
+    const long long next = static_cast<long long>(h.getProgressPos()) + k;
+    h.setProgressPos(next > INT_MAX ? INT_MAX : (next < INT_MIN ? INT_MIN : static_cast<int>(next)));
     h.pumpEvents();
     h.disableMainWindow();
     h.beginWaitCursor();
