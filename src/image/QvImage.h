@@ -233,6 +233,31 @@ public:
 
 
     // ----- random runs, piles, oil painting, chocolate and cylinder blocks (filters/Runs.cpp, OilPaint.cpp, Chocolate.cpp)
+    // Runs of random length (draws after seed 0) cut from bands of n rows or columns; each run
+    // repeats one pixel of the band's first row or column. a below 2 or n below 1 does nothing.
+    void RandomRunsHorizontal(int maxLength, int bandHeight);
+    void RandomRunsVertical(int maxLength, int bandWidth);
+    // Each pixel takes the colour of the most frequent luma level (luma / roughness) in the
+    // (2 radius + 1)² window around it. A negative radius or a roughness below 1 does nothing.
+    void OilPaint(int radius, int roughness);
+    // Random runs with a brightness ramp of `step` per position, added (add not 0) or
+    // subtracted, growing toward the run's start or end; piles paint the run's first pixel,
+    // brightness piles each pixel's own colour.
+    void PileRowsRampToStart(int maxLength, double step, int bandSize, int add);
+    void PileRowsRampToEnd(int maxLength, double step, int bandSize, int add);
+    void PileColumnsRampToStart(int maxLength, double step, int bandSize, int add);
+    void PileColumnsRampToEnd(int maxLength, double step, int bandSize, int add);
+    void BrightnessPileRowsRampToStart(int maxLength, double step, int bandSize, int add);
+    void BrightnessPileRowsRampToEnd(int maxLength, double step, int bandSize, int add);
+    void BrightnessPileColumnsRampToStart(int maxLength, double step, int bandSize, int add);
+    void BrightnessPileColumnsRampToEnd(int maxLength, double step, int bandSize, int add);
+    // Brick-laid blocks of width × length, each band shifted by 1 / feed of a block: bevelled
+    // bars in their mean colour, or cylinders shaded across their rows (direction 0) or columns.
+    // A width, length or feed below 1 does nothing.
+    void ChocolateMosaic(int width, int length, int depth, int16_t light, int16_t shade, int feed);
+    void ChocolateMosaicVertical(int width, int length, int depth, int16_t light, int16_t shade, int feed);
+    void CylinderMosaic(int width, int length, double light, double shade, uint8_t direction, int feed);
+    void CylinderMosaicAlt(int width, int length, double light, double shade, uint8_t direction, int feed);
 
 
     // ----- gradients, fade-outs, colour patterns and edges (filters/Gradient.cpp, Pattern.cpp, Edge.cpp)

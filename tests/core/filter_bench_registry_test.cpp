@@ -70,6 +70,16 @@ TEST(FilterRegistry, NamesAreUniqueAndThePointOverlayAndHueFiltersAreThere)
     EXPECT_EQ(fb::registry().find("invert"), nullptr);
 }
 
+TEST(FilterRegistry, TheRunsPilesOilPaintingAndBlockMosaicsAreThere)
+{
+    for (const char* name :
+         {"RandomRunsHorizontal", "RandomRunsVertical", "OilPaint", "PileRowsRampToStart", "PileRowsRampToEnd",
+          "PileColumnsRampToStart", "PileColumnsRampToEnd", "BrightnessPileRowsRampToStart",
+          "BrightnessPileRowsRampToEnd", "BrightnessPileColumnsRampToStart", "BrightnessPileColumnsRampToEnd",
+          "ChocolateMosaic", "ChocolateMosaicVertical", "CylinderMosaic", "CylinderMosaicAlt"})
+        EXPECT_NE(fb::registry().find(name), nullptr) << name;
+}
+
 TEST(FilterRegistry, ValuesConvertAsInACall)
 {
     using fb::detail::parseArgs;
