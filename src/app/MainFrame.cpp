@@ -527,10 +527,6 @@ int CMainFrame::ClearList()
     return 0;
 }
 
-void CMainFrame::OnSelchangeTileList() {}
-
-void CMainFrame::OnDblclkTileList() {}
-
 // ----- core::Host
 
 void CMainFrame::showProgress() { ShowProgress(); }

@@ -51,7 +51,22 @@ public:
     // Text 1063 of the bottom bar (the viewer's selected cell).
     void SetCellNameText(const QString& text);
 
-    // ----- the user's gestures on the tile list (filled in by the tile list)
+    // ----- tile-list lines (MainFrameTiles.cpp): tile i is line count − 1 − i, newest at the top
+    // The mark ("○" enabled, "×" disabled), three spaces, the use count padded to six
+    // digits, three spaces and the tile's name; the line index does not change the text.
+    QString FormatTileLine(int line, int tile, int enabled) const;
+    // Inserts tile i's line, marked enabled, at the top.
+    void AddTileLine(int tile);
+    // Rewrites tile i's line with its current mark and use count, and selects it.
+    void RefreshTileLine(int tile);
+    // Selects tile i's line without showing its picture.
+    void SelectTileLine(int tile);
+    // Shows the selected line's tile picture in the main view.
+    void ShowSelectedTile();
+    // Text 1063: the viewer's selected column and row, three digits at least each ("004_012").
+    void ShowCellName();
+    // The user's gestures: a new selection shows the tile's picture, a double click
+    // enables or disables the tile. Both act only on a list that holds exactly the tiles.
     void OnSelchangeTileList();
     void OnDblclkTileList();
 

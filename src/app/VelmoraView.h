@@ -61,6 +61,16 @@ public:
     void OnFilePrintPreview();
     void EmptyHandler() {}
 
+    // ----- tile gathering (VelmoraViewTiles.cpp): each file becomes one tile at the end of
+    // the document's tile list and one line at the top of the frame's list.
+    // Asks for a folder; on OK keeps it in tileFolder and adds its JPEG files.
+    void ChooseTileFolder();
+    // Adds every regular file of tileFolder named like "*.jp*g" in any case, sorted by
+    // the lower-cased name, then the exact name, so a folder always gives the same order.
+    void AddTileFolder();
+    // Asks for one JPEG file and adds it.
+    void AddTileFile();
+
     // Builds the context menu from popup 0 of menu 170; the caller owns it.
     QMenu* CreateContextMenu();
 

@@ -77,6 +77,24 @@ public:
     mosaic::TileEntryLists tileEntries();
     mosaic::TileStatisticsLists tileStatistics();
     mosaic::CellStatisticsLists cellStatistics();
+    // Tile selection for one cell (VelmoraDocSelection.cpp): the tile index, or -1 when
+    // there is no tile to place. k is the cell's place in processing order, N the cells.
+    int SelectTileRGB(int col, int row, int k, int N);
+    int SelectTileHSV(int col, int row, int k, int N);
+    int SelectTileLimited(int col, int row, int limit);
+    int SelectTileDot(int col, int row, int N);
+    // Statistics over the enabled, analysed tiles still in the tile list; ask
+    // CountedEnabledTiles first: with none, the means are 0.0, maxima 0.0, minima 255.0.
+    int CountedEnabledTiles();
+    double TileMeanRed();
+    double TileMeanGreen();
+    double TileMeanBlue();
+    double TileMaxRed();
+    double TileMinRed();
+    double TileMaxGreen();
+    double TileMinGreen();
+    double TileMaxBlue();
+    double TileMinBlue();
 
     int viewingLoop = 0;
     std::vector<int> candidateList;

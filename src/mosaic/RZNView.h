@@ -17,6 +17,9 @@ public:
 
     platform::CommandMap commands;
 
+    int selectedCol = 0;   // column of the cell last selected, from the left
+    int selectedRow = 0;   // row of the cell last selected, from the top
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -44,6 +46,49 @@ QString qtFileFilter(const QString& filter)
     return out.join(QStringLiteral(";;"));
 }
 
+namespace {
+
+QString bothCases(const QString& patterns)
+{
+    QString out;
+    bool inBracket = false;
+    for (const QChar c : patterns) {
+        if (inBracket) {
+            out += c;
+            inBracket = c != QLatin1Char(']');
+            continue;
+        }
+        if (c == QLatin1Char('[')) {
+            out += c;
+            inBracket = true;
+            continue;
+        }
+        const QChar lower = c.toLower(), upper = c.toUpper();
+        if (lower != upper)
+            out += QLatin1Char('[') + lower + upper + QLatin1Char(']');
+        else
+            out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+QString caseInsensitivePatterns(const QString& qtFilter)
+{
+    QStringList out;
+    for (const QString& entry : qtFilter.split(QStringLiteral(";;"))) {
+        // The patterns stand in the last parentheses; a filter without them is all patterns.
+        const qsizetype open = entry.lastIndexOf(QLatin1Char('('));
+        const qsizetype close = entry.lastIndexOf(QLatin1Char(')'));
+        if (open >= 0 && close > open)
+            out << entry.left(open + 1) + bothCases(entry.mid(open + 1, close - open - 1)) + entry.mid(close);
+        else
+            out << bothCases(entry);
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
 int Prompts::messageBox(const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::Icon icon,
                         const QString& caption)
 {
@@ -54,7 +99,23 @@ int Prompts::messageBox(const QString& text, QMessageBox::StandardButtons button
 
 QString Prompts::openFileName(const QString& caption, const QString& dir, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(ownerWindow(), caption, dir, qtFileFilter(filter));
+    QFileDialog dlg(ownerWindow(), caption, dir);
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    if (!filter.isEmpty()) {
+        const QString qtFilter = qtFileFilter(filter);
+        // The list shows each filter's own text, not the widened patterns, when every
+        // filter has a text of its own.
+        const QStringList entries = qtFilter.split(QStringLiteral(";;"));
+        const bool labelled = std::all_of(entries.begin(), entries.end(), [](const QString& e) {
+            return e.contains(QLatin1Char('(')) && e.trimmed().endsWith(QLatin1Char(')'));
+        });
+        dlg.setOption(QFileDialog::HideNameFilterDetails, labelled);
+        dlg.setNameFilter(caseInsensitivePatterns(qtFilter));
+    }
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return {};
+    return dlg.selectedFiles().first();
 }
 
 QString Prompts::saveFileName(const QString& caption, const QString& proposedPath, const QString& filter,

@@ -35,5 +35,10 @@ void setPrompts(Prompts* p);
 // Turns a "text|pattern|text|pattern||" filter into Qt's "text (pattern);;..." form;
 // a filter without '|' is returned unchanged.
 QString qtFileFilter(const QString& filter);
+// Makes the patterns of a Qt-form filter match letters in either case, as file names
+// match on the desktop this program comes from: "JPEG (*.jpg)" → "JPEG (*.[jJ][pP][gG])".
+// Bracket expressions are kept as they are. The open dialogs use it, since native
+// dialogs would otherwise hide "B.JPG" from "*.jpg".
+QString caseInsensitivePatterns(const QString& qtFilter);
 
 } // namespace platform

@@ -1,0 +1,88 @@
+// Gathering tiles: a folder's JPEG files or one chosen file join the tile list. No
+// picture is read here; pictures are loaded when a tile is shown or analysed.
+#include "app/VelmoraView.h"
+
+#include "app/MainFrame.h"
+#include "document/VelmoraDoc.h"
+#include "platform/Prompts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Appends one tile to the five lists together and puts its line at the top. Its reduced
+// copy is named by the tile's index, so equal file names never share one.
+void addTile(CVelmoraDoc& doc, const QString& sourcePath, const QString& name)
+{
+    mosaic::TileEntryLists tiles = doc.tileEntries();
+    const size_t index = tiles.size();
+    mosaic::TileEntry entry;
+    entry.sourcePath = sourcePath.toStdString();
+    entry.name = name.toStdString();
+    entry.tempPath = (doc.workFolderCopy + QStringLiteral("/kvq_tile_%1.tmp").arg(index)).toStdString();
+    tiles.append(entry);
+    if (g_pMainFrame)
+        g_pMainFrame->AddTileLine(static_cast<int>(index));
+}
+
+bool looksLikeJpegName(const QString& name)
+{
+    static const QRegularExpression pattern =
+        QRegularExpression::fromWildcard(QStringLiteral("*.jp*g"), Qt::CaseInsensitive);
+    return pattern.match(name).hasMatch();
+}
+
+// Folder entries that become tiles, in their stable order. UTF-8 bytes compare in the
+// order of Unicode code points.
+QStringList tileFolderEntries(const QString& folder)
+{
+    const QDir dir(folder);
+    std::vector<std::pair<std::pair<QByteArray, QByteArray>, QString>> keyed;
+    for (const QFileInfo& info : dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::NoSort)) {
+        const QString name = info.fileName();
+        // A link counts when it leads to a regular file.
+        if (!info.isFile() || !looksLikeJpegName(name))
+            continue;
+        keyed.push_back({{name.toLower().toUtf8(), name.toUtf8()}, name});
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList names;
+    for (const auto& k : keyed)
+        names << k.second;
+    return names;
+}
+
+} // namespace
+
+void CVelmoraView::ChooseTileFolder()
+{
+    const QString folder = platform::prompts().folder(QStringLiteral("追加するフォルダを選択してください。"), QString());
+    if (folder.isEmpty())
+        return;
+    tileFolder = folder;
+    AddTileFolder();
+}
+
+void CVelmoraView::AddTileFolder()
+{
+    if (tileFolder.isEmpty())
+        return;
+    const QDir dir(tileFolder);
+    for (const QString& name : tileFolderEntries(tileFolder))
+        addTile(document, dir.filePath(name), name);
+}
+
+void CVelmoraView::AddTileFile()
+{
+    const QString path =
+        platform::prompts().openFileName(QStringLiteral("開く"), QString(), QStringLiteral("Jpegファイル(*.jpg)|*.jpg||"));
+    if (path.isEmpty())
+        return;
+    addTile(document, path, QFileInfo(path).fileName());
+}
