@@ -1,5 +1,6 @@
 #include "app/MainFrame.h"
 
+#include "app/SaveOptionDialogs.h"
 #include "app/ToolBarIcons.h"
 #include "app/VelmoraView.h"
 #include "document/VelmoraDoc.h"
@@ -114,6 +115,8 @@ CMainFrame::CMainFrame(CVelmoraDoc& doc, QWidget* parent) : QMainWindow(parent),
 
     platform::InputBlocker::setMainWindow(this);
     core::setHost(this);
+    static SaveOptionDialogs saveOptionDialogs;   // the picture save's option dialogs
+    core::setSaveOptions(&saveOptionDialogs);
     // The window receives its first size while it is created; that one only lays out.
     OnSize();
 }
@@ -122,6 +125,8 @@ CMainFrame::~CMainFrame()
 {
     if (&core::host() == static_cast<core::Host*>(this))
         core::setHost(nullptr);
+    if (dynamic_cast<SaveOptionDialogs*>(&core::saveOptions()))
+        core::setSaveOptions(nullptr);
     if (platform::InputBlocker::mainWindow() == this) {
         platform::InputBlocker::setBlocked(false);
         platform::InputBlocker::setMainWindow(nullptr);

@@ -235,6 +235,8 @@ void CMosaicApp::InitialUpdateFrame()
 {
     if (!mainFrame.isNull() && mainFrame->GetView())
         mainFrame->GetView()->OnInitialUpdate();
+    if (!mainFrame.isNull() && mainFrame->GetMosaicView())
+        mainFrame->GetMosaicView()->OnInitialUpdate();
     platform::CommandRouter::instance().stateChanged();
 }
 

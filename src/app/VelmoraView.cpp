@@ -15,6 +15,8 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -510,6 +512,50 @@ void CVelmoraView::mouseReleaseEvent(QMouseEvent* event)
     ClearDrag();
     if (hadBand)
         viewport()->update();
+}
+
+// ----- processing window of the mosaic runs
+
+namespace {
+
+const char* processingText(int mode)
+{
+    switch (mode) {
+    case 1: return "高画質モードで作成しています。";
+    case 2: return "高画質モードで観賞";
+    case 3:
+        return "高速モードで作成しています。\n\n"
+               "高速モードでは、コマ画像の縮小を簡易的にしていますので、コマ画像のギザギザが目立つ場合があります。\n\n"
+               "コマ画像のギザギザが気になる場合は、高画質モードで作り直してください。";
+    case 4: return "高速モードで観賞";
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+void CVelmoraView::ShowProgressDialog(int mode)
+{
+    if (processingDlg->window())
+        processingDlg->window()->show();
+    else
+        processingDlg->Create();
+    const char* text = processingText(mode);
+    if (!text)
+        return;
+    processingDlg->window()->setWindowTitle(QStringLiteral("処理中"));
+    if (processingDlg->messageText)
+        processingDlg->messageText->setText(QString::fromUtf8(text));
+}
+
+void CVelmoraView::HideProgressDialog() { OnProcessingAbort(); }
+
+void CVelmoraView::OnProcessingAbort()
+{
+    document.busy = 0;
+    document.viewingLoop = 0;
+    if (processingDlg && processingDlg->window())
+        processingDlg->window()->hide();
 }
 
 // ----- context menu

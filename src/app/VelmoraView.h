@@ -71,6 +71,14 @@ public:
     // Asks for one JPEG file and adds it.
     void AddTileFile();
 
+    // The processing window of the mosaic runs: shown (made the first time) with the text
+    // of mode 1 to 4 (high-quality creation, high-quality viewing, fast creation, fast
+    // viewing); another mode shows it with its texts unchanged. Hiding it aborts: both
+    // the busy and the viewing flags are cleared.
+    void ShowProgressDialog(int mode);
+    void HideProgressDialog();
+    void OnProcessingAbort();
+
     // Builds the context menu from popup 0 of menu 170; the caller owns it.
     QMenu* CreateContextMenu();
 

@@ -23,6 +23,9 @@ inline double lumaBGR(double r, double g, double b) { return 0.11 * b + 0.59 * g
 inline double redDiff(double r, double g, double b) { return 0.70 * r - 0.59 * g - 0.11 * b; }
 // B − Y = 0.89 B − 0.30 R − 0.59 G
 inline double blueDiff(double r, double g, double b) { return 0.89 * b - 0.30 * r - 0.59 * g; }
+// B − Y grouped as 0.89 B − (0.30 R + 0.59 G): the tile analysis and the hue filters'
+// form; it can differ from blueDiff in the last bit.
+inline double blueDiffGrouped(double r, double g, double b) { return 0.89 * b - (0.30 * r + 0.59 * g); }
 
 // C = sqrt((R − Y)² + (B − Y)²)
 inline double chromaOf(double rd, double bd) { return std::sqrt(rd * rd + bd * bd); }

@@ -74,6 +74,24 @@ public:
     void OnMosaicSettings();
     void OnUpdateMosaicSettings(platform::CommandUI& ui);
     void RegisterMosaicSettingsCommands();
+    // Tile-list, background-picture and back/forward commands with the update handlers
+    // of the mosaic commands (VelmoraDocMosaicCommands.cpp).
+    void RegisterMosaicCommands();
+    bool LoadTileImage(int i);
+    void ClearTileList();
+    void DeleteTileTempFiles();
+    void OnAddTileFile();
+    void OnAddTileFolder();
+    void OnClearTileList();
+    void OnMosaicBack();
+    void OnMosaicForward();
+    void OnOpenBackgroundImage();
+    void OnUpdateOpenBackground(platform::CommandUI& ui);
+    void OnUpdateAddTileFolder(platform::CommandUI& ui);
+    void OnUpdateClearTileList(platform::CommandUI& ui);
+    void OnUpdateMosaicBack(platform::CommandUI& ui);
+    void OnUpdateMosaicForward(platform::CommandUI& ui);
+    void OnUpdateCreateMosaic(platform::CommandUI& ui);
     // The parallel lists of each record, bound together.
     mosaic::TileEntryLists tileEntries();
     mosaic::TileStatisticsLists tileStatistics();

@@ -17,6 +17,7 @@ CQvImage::CQvImage(int w, int h, uint8_t red, uint8_t green, uint8_t blue)
     basePixels = AllocPictureBuffer(w, h);
     width = w;
     height = h;
+    MadeForCurrentSize(basePixels, baseMadeFor);
     bytesPerPixel = 3;
     const size_t stride = core::stride24(w);
     for (int y = 0; y < h; ++y) {
@@ -52,6 +53,7 @@ void CQvImage::Init()
     fileName.clear();
     bitCount = 0;
     cellRed = cellGreen = cellBlue = cellHue = cellChroma = cellLuma = nullptr;
+    pixelsMadeFor = baseMadeFor = overMadeFor = maskMadeFor = {};
 }
 
 void CQvImage::FreeCellArrays()
@@ -107,66 +109,107 @@ void CQvImage::FreeBuffer(uint8_t*& buffer)
 
 void CQvImage::EnsurePixels()
 {
-    if (!pixels)
-        pixels = AllocPictureBuffer(width, height);
+    if (HasPixels())
+        return;
+    FreePixels();
+    pixels = AllocPictureBuffer(width, height);
+    MadeForCurrentSize(pixels, pixelsMadeFor);
+}
+
+void CQvImage::RecordBufferSizes()
+{
+    // A buffer already known to be of another size keeps that record.
+    const auto stamp = [this](const uint8_t* buffer, BufferShape& record) {
+        if (!buffer)
+            record = {};
+        else if (BufferFits(buffer, record))
+            record = {buffer, width, height};
+    };
+    stamp(pixels, pixelsMadeFor);
+    stamp(basePixels, baseMadeFor);
+    stamp(overPixels, overMadeFor);
+    stamp(maskPixels, maskMadeFor);
+}
+
+void CQvImage::DropStaleBase()
+{
+    if (basePixels && !HasBase())
+        FreeBase();
 }
 
 namespace {
-// Frees target and replaces it by a fresh copy of source.
+// Replaces target by a fresh copy of source; target is freed only once the copy exists,
+// so a failed allocation leaves it as it was.
 void replaceWithCopy(uint8_t*& target, const uint8_t* source, size_t bytes)
 {
+    uint8_t* copy = CQvImage::AllocBuffer(bytes);
+    std::memcpy(copy, source, bytes);
     CQvImage::FreeBuffer(target);
-    target = CQvImage::AllocBuffer(bytes);
-    std::memcpy(target, source, bytes);
+    target = copy;
 }
 } // namespace
 
 void CQvImage::CommitToBase()
 {
-    if (!pixels)
+    if (!HasPixels()) {
+        DropStaleBase();
         return;
+    }
     replaceWithCopy(basePixels, pixels, BufferSize());
+    MadeForCurrentSize(basePixels, baseMadeFor);
 }
 
 uint8_t* CQvImage::RevertToBase()
 {
-    if (!basePixels)
+    if (!HasBase())
         return nullptr;
     replaceWithCopy(pixels, basePixels, BufferSize());
+    MadeForCurrentSize(pixels, pixelsMadeFor);
     return pixels;
 }
 
 void CQvImage::CopyBaseToOver()
 {
-    if (!basePixels)
+    if (!HasBase())
         return;
-    if (!overPixels)
+    if (!HasOver()) {
+        FreeOver();
         overPixels = AllocBuffer(BufferSize());
+        MadeForCurrentSize(overPixels, overMadeFor);
+    }
     std::memcpy(overPixels, basePixels, BufferSize());
 }
 
 void CQvImage::CopyOverToBase()
 {
-    if (overPixels)
-        replaceWithCopy(basePixels, overPixels, BufferSize());
+    if (!HasOver())
+        return;
+    replaceWithCopy(basePixels, overPixels, BufferSize());
+    MadeForCurrentSize(basePixels, baseMadeFor);
 }
 
 void CQvImage::CopyOverToPixels()
 {
-    if (overPixels)
-        replaceWithCopy(pixels, overPixels, BufferSize());
+    if (!HasOver())
+        return;
+    replaceWithCopy(pixels, overPixels, BufferSize());
+    MadeForCurrentSize(pixels, pixelsMadeFor);
 }
 
 void CQvImage::CopyPixelsToOver()
 {
-    if (pixels)
-        replaceWithCopy(overPixels, pixels, BufferSize());
+    if (!HasPixels())
+        return;
+    replaceWithCopy(overPixels, pixels, BufferSize());
+    MadeForCurrentSize(overPixels, overMadeFor);
 }
 
 void CQvImage::CopyPixelsToMask()
 {
-    if (pixels)
-        replaceWithCopy(maskPixels, pixels, BufferSize());
+    if (!HasPixels())
+        return;
+    replaceWithCopy(maskPixels, pixels, BufferSize());
+    MadeForCurrentSize(maskPixels, maskMadeFor);
 }
 
 void CQvImage::FillBase(uint8_t blue, uint8_t green, uint8_t red)
@@ -175,6 +218,7 @@ void CQvImage::FillBase(uint8_t blue, uint8_t green, uint8_t red)
         return;
     FreeBuffer(basePixels);
     basePixels = AllocPictureBuffer(width, height);
+    MadeForCurrentSize(basePixels, baseMadeFor);
     const size_t stride = Stride();
     for (int y = 0; y < height; ++y) {
         uint8_t* row = basePixels + size_t(y) * stride;
@@ -186,14 +230,14 @@ void CQvImage::FillBase(uint8_t blue, uint8_t green, uint8_t red)
     }
 }
 
-void CQvImage::FreeOver() { FreeBuffer(overPixels); }
-void CQvImage::FreeBase() { FreeBuffer(basePixels); }
-void CQvImage::FreeMask() { FreeBuffer(maskPixels); }
-void CQvImage::FreePixels() { FreeBuffer(pixels); }
+void CQvImage::FreeOver() { FreeBuffer(overPixels); overMadeFor = {}; }
+void CQvImage::FreeBase() { FreeBuffer(basePixels); baseMadeFor = {}; }
+void CQvImage::FreeMask() { FreeBuffer(maskPixels); maskMadeFor = {}; }
+void CQvImage::FreePixels() { FreeBuffer(pixels); pixelsMadeFor = {}; }
 
 void CQvImage::Compose()
 {
-    if (!basePixels || !overPixels || !maskPixels)
+    if (!HasBase() || !HasOver() || !HasMask())
         return;
     EnsurePixels();
     const size_t stride = Stride();

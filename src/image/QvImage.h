@@ -2,6 +2,9 @@
 // The picture object: up to four equally sized 24-bit buffers (current, base, overlay,
 // mask) in bottom-up rows of blue, green, red padded to 4 bytes, plus the block colour
 // statistics of the mosaic's tile analysis. The filter methods live in src/filters.
+// Operations that change the picture's size (resampling, turns, loading) may leave a
+// buffer at the old size: the object records the size each buffer was made for, and a
+// buffer of another size counts as absent for every operation that reads it.
 #include "core/Rect.h"
 
 #include <cstddef>
@@ -24,9 +27,18 @@ public:
 
     // ----- queries
     core::Rect GetRect() const { return core::Rect{0, 0, width, height}; }
-    bool IsBaseEmpty() const { return basePixels == nullptr; }
-    bool IsOverEmpty() const { return overPixels == nullptr; }
-    bool IsMaskEmpty() const { return maskPixels == nullptr; }
+    // Empty also when the buffer was made for another size.
+    bool IsBaseEmpty() const { return !HasBase(); }
+    bool IsOverEmpty() const { return !HasOver(); }
+    bool IsMaskEmpty() const { return !HasMask(); }
+    // The buffer exists and was made for the picture's current size.
+    bool HasPixels() const { return BufferFits(pixels, pixelsMadeFor); }
+    bool HasBase() const { return BufferFits(basePixels, baseMadeFor); }
+    bool HasOver() const { return BufferFits(overPixels, overMadeFor); }
+    bool HasMask() const { return BufferFits(maskPixels, maskMadeFor); }
+    // Records every present buffer as made for the current size; called before the size
+    // changes, and after a buffer is made for the current size.
+    void RecordBufferSizes();
     size_t Stride() const;
     size_t BufferSize() const;   // height × stride, 0 without a picture
 
@@ -97,18 +109,83 @@ public:
     void ReleaseImageHandle();
 
     // ----- quarter turns of the background picture (QvImageTurn.cpp)
+    // Clockwise, anticlockwise and half turns of pixels; the base keeps the unturned picture.
+    void TurnRight90();
+    void TurnLeft90();
+    void Turn180();
 
 
     // ----- BMP reading and picture saving (QvImageBmp.cpp, QvImageSave.cpp)
+    // Uncompressed 24-bit and 8-bit palettised BMP files. A file that cannot be opened or
+    // whose headers are refused throws core::FileError and leaves the picture untouched.
+    // The base reader takes the file's size; the others refuse a file of another size.
+    void LoadBitmapAsBase(const std::string& path);
+    void LoadOverBitmap(const std::string& path);
+    bool LoadMaskBitmap(const std::string& path);
+    bool CombineMaskBitmap(const std::string& path, bool darker);
+    // Saves pixels (SaveImage) or the mask (SaveMask) through the imaging library;
+    // format 0 JPEG, 1 BMP, 2 PNG, 3 TIFF. False when cancelled or not written.
+    bool SaveImage(const std::string& path, int format);
+    bool SaveMask(const std::string& path, int format);
 
 
     // ----- tone, overlay and hue filters (filters/Tone.cpp, Overlay.cpp, Hue.cpp)
+    // Point operations: base in, pixels out, one row step per row.
+    void AddRGB(int red, int green, int blue);
+    void AddBrightness(int offset);
+    void FillColor(uint8_t red, uint8_t green, uint8_t blue);
+    void MapLevels(float outLow, float outHigh, float inLow, float inHigh, int channel);   // 0 all, 1 R, 2 G, 3 B
+    void GammaCorrect(double gammaRed, double gammaGreen, double gammaBlue);
+    void Invert();
+    void Grayscale();
+    void Posterize(int levels);
+    void Threshold(int threshold);
+    // Counts pixels' channel values into three tables of 256 (composes first without pixels).
+    void GetHistogram(uint32_t* red, uint32_t* green, uint32_t* blue);
+    // Overlay colour operations: write overPixels and set overDirty.
+    void AverageColorToOver(uint8_t red, uint8_t green, uint8_t blue);
+    void ColorBalanceToOver(int16_t cyan, int16_t magenta, int16_t yellow);
+    void ChangeOverRGB(int16_t red, int16_t green, int16_t blue);
+    void ShiftOverCyan(int16_t amount);
+    void ShiftOverMagenta(int16_t amount);
+    void ShiftOverYellow(int16_t amount);
+    void ColorBalanceOver(int16_t cyan, int16_t magenta, int16_t yellow);
+    void ColorOverAverage(uint8_t red, uint8_t green, uint8_t blue);
+    void LightenOverWithBase();
+    // Hue, chroma and two-colour filters.
+    void AdjustHueSaturation(int16_t hue, int16_t chroma, int16_t luma);
+    void ChangeOverHSB(int16_t hue, int16_t sat, int16_t bri);
+    void SingleHueFilter(int16_t hue);
+    void TwoColorFilter(uint8_t lightRed, uint8_t lightGreen, uint8_t lightBlue,
+                        uint8_t darkRed, uint8_t darkGreen, uint8_t darkBlue);
 
 
     // ----- convolution, noise, median, shake, maximum and minimum (filters/Convolution.cpp, Noise.cpp, MaxMin.cpp)
 
 
     // ----- flips, turns, resampling, roll, half flips and tilings (filters/Flip.cpp, Resample.cpp, Tiling.cpp)
+    // Mirrors and quarter turns of the committed picture, base to pixels. The quarter turns
+    // exchange width and height; the base keeps the unturned rows.
+    void FlipVertical();
+    void FlipHorizontal();
+    void FlipBoth();
+    void Rotate180();
+    void Rotate90CW();
+    void Rotate90CCW();
+    // Resizing, the colour-ignoring area-average shrink and the rolls around a cylinder;
+    // each gives the picture a new size, the base keeping the old rows.
+    void ResizeBilinear(int newWidth, int newHeight);
+    void ResizeNearest(int newWidth, int newHeight);
+    void ShrinkAreaAverage(int newWidth, int newHeight, uint32_t ignoreColor);
+    void RollHorizontal(double shadeFactor, int startOffset);
+    void RollVertical(double shadeFactor, int startOffset);
+    // Checkerboard half flips and the three tilings of a copy reduced to 1 / divisor.
+    void FlipHalfHorizontal();
+    void FlipHalfVertical();
+    void FlipHalfBoth();
+    void ReducedTilesWoven(int divisor);
+    void ReducedTilesTranslucent(int divisor);
+    void ReducedTilesKaleidoscope(int divisor);
 
 
     // ----- bead, circle, crystal and weave mosaics (filters/Beads.cpp, Crystal.cpp)
@@ -161,11 +238,33 @@ public:
     int16_t bitCount = 0;
     std::string fileName;
 
+    // The size a buffer was made for; a buffer this record does not know (put in place
+    // by code that does not record) counts as made for the current size.
+    struct BufferShape {
+        const uint8_t* buffer = nullptr;
+        int32_t width = 0;
+        int32_t height = 0;
+    };
+
 private:
+    bool BufferFits(const uint8_t* buffer, const BufferShape& madeFor) const
+    {
+        if (!buffer)
+            return false;
+        return madeFor.buffer != buffer || (madeFor.width == width && madeFor.height == height);
+    }
+    // Frees a base made for another size (so code that reads basePixels finds none).
+    void DropStaleBase();
+    void MadeForCurrentSize(const uint8_t* buffer, BufferShape& record) { record = {buffer, width, height}; }
     void FreeCellArrays();
     // Commits pixels to the base, then gives the picture the new size with zero-filled
     // pixels; the base keeps the old rows as the source. False when there is nothing to resample.
     bool BeginResample(int newWidth, int newHeight, int& oldWidth, int& oldHeight, size_t& oldStride);
+
+    BufferShape pixelsMadeFor;
+    BufferShape baseMadeFor;
+    BufferShape overMadeFor;
+    BufferShape maskMadeFor;
 };
 
 // Colour arithmetic of the tile analysis.

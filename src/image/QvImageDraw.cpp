@@ -46,6 +46,7 @@ namespace {
 // draw origin.
 void drawBufferScaled(QPainter& dc, const CQvImage& pic, const uint8_t* buf, float scale)
 {
+    // buf is null also for a buffer made for another size.
     if (!buf || pic.width <= 0 || pic.height <= 0)
         return;
     const double s = double(scale);
@@ -92,8 +93,7 @@ void drawBufferScaled(QPainter& dc, const CQvImage& pic, const uint8_t* buf, flo
 // Recomposes when a layer changed and all three layers exist; otherwise the flags stay.
 void recomposeIfDirty(CQvImage& pic)
 {
-    if ((pic.maskDirty || pic.overDirty || pic.reservedDirty) && pic.maskPixels && pic.basePixels &&
-        pic.overPixels) {
+    if ((pic.maskDirty || pic.overDirty || pic.reservedDirty) && pic.HasMask() && pic.HasBase() && pic.HasOver()) {
         pic.Compose();
         pic.maskDirty = pic.overDirty = pic.reservedDirty = 0;
     }
@@ -104,19 +104,28 @@ void recomposeIfDirty(CQvImage& pic)
 void CQvImage::DrawScaled(QPainter& dc, float scale)
 {
     recomposeIfDirty(*this);
-    drawBufferScaled(dc, *this, pixels, scale);
+    drawBufferScaled(dc, *this, HasPixels() ? pixels : nullptr, scale);
 }
 
-void CQvImage::DrawBaseScaled(QPainter& dc, float scale) { drawBufferScaled(dc, *this, basePixels, scale); }
+void CQvImage::DrawBaseScaled(QPainter& dc, float scale)
+{
+    drawBufferScaled(dc, *this, HasBase() ? basePixels : nullptr, scale);
+}
 
-void CQvImage::DrawMaskScaled(QPainter& dc, float scale) { drawBufferScaled(dc, *this, maskPixels, scale); }
+void CQvImage::DrawMaskScaled(QPainter& dc, float scale)
+{
+    drawBufferScaled(dc, *this, HasMask() ? maskPixels : nullptr, scale);
+}
 
-void CQvImage::DrawOverScaled(QPainter& dc, float scale) { drawBufferScaled(dc, *this, overPixels, scale); }
+void CQvImage::DrawOverScaled(QPainter& dc, float scale)
+{
+    drawBufferScaled(dc, *this, HasOver() ? overPixels : nullptr, scale);
+}
 
 void CQvImage::DrawRegion(QPainter& dc, int left, int top, int right, int bottom)
 {
     recomposeIfDirty(*this);
-    if (!pixels)
+    if (!HasPixels())
         return;
     // Buffer coordinates (rows from the bottom); kept inside the picture.
     const core::Rect r = core::Rect{left, top, right, bottom}.intersected(GetRect());
@@ -129,7 +138,7 @@ void CQvImage::DrawRegion(QPainter& dc, int left, int top, int right, int bottom
 void CQvImage::DrawClip(QPainter& dc, const core::Rect& clip)
 {
     recomposeIfDirty(*this);
-    if (!pixels)
+    if (!HasPixels())
         return;
     // Picture coordinates with rows from the top; drawn at their own place.
     const core::Rect r = clip.intersected(GetRect());

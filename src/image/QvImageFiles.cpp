@@ -134,7 +134,7 @@ uint8_t* readSnapshot(const std::string& path, Header& h)
 void CQvImage::WriteTempFile(const std::string& path)
 {
     // Refused before the file is touched, so an existing snapshot is kept.
-    if (!pixels || BufferSize() == 0)
+    if (!HasPixels() || BufferSize() == 0)
         throw core::FileError("no picture to write: " + path);
     const size_t stride = Stride();
     File f(path, "wb");
@@ -165,6 +165,7 @@ void CQvImage::ReadTempFile(const std::string& path)
     pixels = buffer;
     width = h.width;
     height = h.height;
+    MadeForCurrentSize(pixels, pixelsMadeFor);
 }
 
 void CQvImage::ReadTempFileToBase(const std::string& path)
@@ -180,6 +181,7 @@ void CQvImage::ReadTempFileToBase(const std::string& path)
     basePixels = buffer;
     width = h.width;
     height = h.height;
+    MadeForCurrentSize(basePixels, baseMadeFor);
 }
 
 int CQvImage::ReadTempFileWidth(const std::string& path)
@@ -196,7 +198,7 @@ int CQvImage::ReadTempFileHeight(const std::string& path)
 
 void CQvImage::WriteBaseRows(const std::string& path)
 {
-    if (!basePixels || BufferSize() == 0)
+    if (!HasBase() || BufferSize() == 0)
         throw core::FileError("no base rows to write: " + path);
     const size_t stride = Stride();
     File f(path, "wb");
@@ -210,7 +212,7 @@ void CQvImage::WriteBaseRows(const std::string& path)
 // Rows that a short file lacks are read as zeros (black, zero pad).
 void CQvImage::ReadBaseRows(const std::string& path)
 {
-    if (!basePixels || BufferSize() == 0)
+    if (!HasBase() || BufferSize() == 0)
         throw core::FileError("no base to read rows into: " + path);
     const size_t stride = Stride();
     File f(path, "rb");

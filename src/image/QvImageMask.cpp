@@ -82,6 +82,7 @@ void CQvImage::SetMaskLevel(uint8_t level)
         return;
     FreeMask();
     maskPixels = AllocPictureBuffer(width, height);
+    MadeForCurrentSize(maskPixels, maskMadeFor);
     fillPixels(maskPixels, width, height, Stride(), [level](int, int) { return level; });
     maskDirty = 1;
 }
@@ -92,6 +93,7 @@ void CQvImage::SetMaskRampV(int y0, int y1, uint8_t l0, uint8_t l1)
         return;
     FreeMask();
     maskPixels = AllocPictureBuffer(width, height);
+    MadeForCurrentSize(maskPixels, maskMadeFor);
     fillPixels(maskPixels, width, height, Stride(), [&](int, int r) { return rampLevel(r, y0, y1, l0, l1); });
     maskDirty = 1;
 }
@@ -102,6 +104,7 @@ void CQvImage::SetMaskRampH(int x0, int x1, uint8_t l0, uint8_t l1)
         return;
     FreeMask();
     maskPixels = AllocPictureBuffer(width, height);
+    MadeForCurrentSize(maskPixels, maskMadeFor);
     fillPixels(maskPixels, width, height, Stride(), [&](int x, int) { return rampLevel(x, x0, x1, l0, l1); });
     maskDirty = 1;
 }
@@ -127,6 +130,7 @@ void CQvImage::SetMaskRampLine(int x0, int y0, int x1, int y1, uint8_t l0, uint8
     }
     FreeMask();
     maskPixels = AllocPictureBuffer(width, height);
+    MadeForCurrentSize(maskPixels, maskMadeFor);
 
     // The band between the perpendiculars to the drag through its two end points.
     const double s = -(double(x1) - double(x0)) / (double(y1) - double(y0));
@@ -186,13 +190,14 @@ void CQvImage::SetMaskRadial(int cx, int cy, int ex, int ey, uint8_t l0, uint8_t
         return;
     FreeMask();
     maskPixels = AllocPictureBuffer(width, height);
+    MadeForCurrentSize(maskPixels, maskMadeFor);
     fillRadial(maskPixels, width, height, Stride(), cx, cy, ex, ey, l0, l1);
     maskDirty = 1;
 }
 
 void CQvImage::AddMaskRadial(int cx, int cy, int ex, int ey, uint8_t l0, uint8_t l1)
 {
-    if (!maskPixels) {
+    if (!HasMask()) {
         SetMaskRadial(cx, cy, ex, ey, l0, l1);
         return;
     }
@@ -211,6 +216,7 @@ void CQvImage::SetMaskRegion(const core::Region& region)
         return;
     FreeMask();
     maskPixels = AllocPictureBuffer(width, height);
+    MadeForCurrentSize(maskPixels, maskMadeFor);
     std::memset(maskPixels, 255, BufferSize());
     cutRegion(maskPixels, width, height, Stride(), region);
     maskDirty = 1;
@@ -218,7 +224,7 @@ void CQvImage::SetMaskRegion(const core::Region& region)
 
 void CQvImage::AddMaskRegion(const core::Region& region)
 {
-    if (!maskPixels) {
+    if (!HasMask()) {
         SetMaskRegion(region);
         return;
     }
@@ -234,7 +240,7 @@ void CQvImage::AddMaskRegion(const core::Region& region)
 
 void CQvImage::InvertMask()
 {
-    if (!maskPixels || BufferSize() == 0)
+    if (!HasMask() || BufferSize() == 0)
         return;
     const size_t stride = Stride();
     for (int r = 0; r < height; ++r) {

@@ -6,25 +6,22 @@
 #include "core/Errors.h"
 #include "core/Host.h"
 #include "core/Numeric.h"
+#include "image/Bilinear.h"
 #include "image/Ik5.h"
 
 #include <algorithm>
 #include <cstring>
 #include <new>
-
-namespace {
-// B − Y as the tile analysis groups it: 0.89 B − (0.3 R + 0.59 G).
-double blueDiffGrouped(double r, double g, double b) { return 0.89 * b - (0.3 * r + 0.59 * g); }
-} // namespace
+#include <vector>
 
 double HueFromRgb(double r, double g, double b)
 {
-    return core::hueOf(core::redDiff(r, g, b), blueDiffGrouped(r, g, b));
+    return core::hueOf(core::redDiff(r, g, b), core::blueDiffGrouped(r, g, b));
 }
 
 double ChromaFromRgb(double r, double g, double b)
 {
-    return core::chromaOf(core::redDiff(r, g, b), blueDiffGrouped(r, g, b));
+    return core::chromaOf(core::redDiff(r, g, b), core::blueDiffGrouped(r, g, b));
 }
 
 double LumaFromRgb(double r, double g, double b) { return core::lumaBGR(r, g, b); }
@@ -32,7 +29,7 @@ double LumaFromRgb(double r, double g, double b) { return core::lumaBGR(r, g, b)
 bool CQvImage::SaveJpeg(const std::string& path)
 {
     ReleaseImageHandle();
-    if (!pixels)
+    if (!HasPixels())
         return false;
     imageHandle = IK5CreateImage(width, height, 24, 255, 255, 255, 0, "", "", "");
     if (!imageHandle)
@@ -51,15 +48,20 @@ bool CQvImage::LoadImageFile(const std::string& path)
     imageHandle = IK5FileLoad(path.c_str(), 0, 0, "", "", "");
     if (!imageHandle)
         return false;
+    // The other buffers stay at the size they were made for; a base of another size
+    // is freed.
+    RecordBufferSizes();
     try {
         width = ik5::handleWidth(imageHandle);
         height = ik5::handleHeight(imageHandle);
         bytesPerPixel = 3;
+        DropStaleBase();
         if (core::bufferBytes24(width, height) == 0)
             throw core::PictureSizeError();
         fileName = path;
         if (ik5::handleBitCount(imageHandle) != 24) {
             pixels = AllocPictureBuffer(width, height);
+            MadeForCurrentSize(pixels, pixelsMadeFor);
             ReleaseImageHandle();
             return false;
         }
@@ -70,6 +72,7 @@ bool CQvImage::LoadImageFile(const std::string& path)
     // The handle's rows become the pixels: releasing the handle and copying its rows
     // would touch a second picture-sized block for the same bytes.
     pixels = Ik5AdoptRows(imageHandle);
+    MadeForCurrentSize(pixels, pixelsMadeFor);
     imageHandle = nullptr;
     return true;
 }
@@ -92,6 +95,7 @@ bool CQvImage::LoadImageFileResized(const std::string& path, int w, int h)
     imageHandle = IK5FileLoad(path.c_str(), 0, 0, "", "", "");
     if (!imageHandle)
         return false;
+    RecordBufferSizes();
     try {
         const int srcW = ik5::handleWidth(imageHandle);
         const int srcH = ik5::handleHeight(imageHandle);
@@ -100,7 +104,9 @@ bool CQvImage::LoadImageFileResized(const std::string& path, int w, int h)
         width = w;
         height = h;
         bytesPerPixel = 3;
+        DropStaleBase();
         pixels = AllocPictureBuffer(w, h);
+        MadeForCurrentSize(pixels, pixelsMadeFor);
         fileName = path;
         if (ik5::handleBitCount(imageHandle) != 24) {
             ReleaseImageHandle();
@@ -141,12 +147,13 @@ void CQvImage::ComputeCellColors(int n)
     const int bw = width / n;
     const int bh = height / n;
     const size_t stride = Stride();
+    const bool hasPixels = HasPixels();
     core::Host& host = core::host();
     for (size_t j = 0; j < cells; ++j) {
         const int by = int(j / size_t(n));
         const int bx = int(j % size_t(n));
         double sumB = 0.0, sumG = 0.0, sumR = 0.0;
-        for (int y = by * bh; pixels && y < (by + 1) * bh; ++y) {
+        for (int y = by * bh; hasPixels && y < (by + 1) * bh; ++y) {
             host.pumpEvents();
             const uint8_t* p = pixels + size_t(y) * stride + size_t(bx) * size_t(bw) * 3;
             for (int x = 0; x < bw; ++x, p += 3) {
@@ -157,7 +164,7 @@ void CQvImage::ComputeCellColors(int n)
         }
         // A block without pixels keeps means of 0 rather than 0 / 0.
         const int count = bw * bh;
-        if (pixels && count > 0) {
+        if (hasPixels && count > 0) {
             cellBlue[j] = sumB / count;
             cellGreen[j] = sumG / count;
             cellRed[j] = sumR / count;
@@ -170,10 +177,22 @@ void CQvImage::ComputeCellColors(int n)
 
 bool CQvImage::BeginResample(int newWidth, int newHeight, int& oldWidth, int& oldHeight, size_t& oldStride)
 {
-    CommitToBase();
-    if (!basePixels || width <= 0 || height <= 0 || newWidth <= 0 || newHeight <= 0)
+    if ((!HasPixels() && !HasBase()) || width <= 0 || height <= 0 || newWidth <= 0 || newHeight <= 0)
         return false;
+    // What can fail comes first: a refused size or a lack of memory leaves the picture whole.
     uint8_t* fresh = AllocPictureBuffer(newWidth, newHeight);
+    try {
+        CommitToBase();
+    } catch (...) {
+        FreeBuffer(fresh);
+        throw;
+    }
+    RecordBufferSizes();
+    // An overlay or mask of the old size would be read past its end by a paint during the row steps.
+    if (newWidth != width || newHeight != height) {
+        FreeOver();
+        FreeMask();
+    }
     oldWidth = width;
     oldHeight = height;
     oldStride = Stride();
@@ -181,6 +200,7 @@ bool CQvImage::BeginResample(int newWidth, int newHeight, int& oldWidth, int& ol
     height = newHeight;
     FreePixels();
     pixels = fresh;
+    MadeForCurrentSize(pixels, pixelsMadeFor);
     return true;
 }
 
@@ -226,45 +246,23 @@ void CQvImage::ResampleAreaAverage(int newWidth, int newHeight)
 
 void CQvImage::ResampleBilinear(int newWidth, int newHeight)
 {
+    if (newWidth < 1 || newHeight < 1 || width <= 0 || height <= 0 || (!HasPixels() && !HasBase()))
+        return;
+    if (core::bufferBytes24(newWidth, newHeight) == 0)
+        throw core::PictureSizeError();   // refused before the column table is made
+    const std::vector<image::BilinearTap> columns = image::bilinearTaps(width, newWidth);
     int w = 0, h = 0;
     size_t oldStride = 0;
     if (!BeginResample(newWidth, newHeight, w, h, oldStride))
         return;
     const size_t stride = Stride();
-    // A source one pixel wide or high is constant along that axis.
-    const double kx = w > 1 ? double(newWidth) / (w - 1) : 0.0;
-    const double ky = h > 1 ? double(newHeight) / (h - 1) : 0.0;
+    const double ky = image::bilinearScale(h, newHeight);
     core::Host& host = core::host();
     for (int y = 0; y < newHeight; ++y) {
         host.pumpEvents();
-        int v = 0;
-        double fy = 0.0;
-        if (h > 1) {
-            const double syPos = y / ky;
-            v = core::truncToInt(syPos);
-            fy = syPos - v;
-        }
-        const uint8_t* r0 = basePixels + size_t(v) * oldStride;
-        const uint8_t* r1 = basePixels + size_t(std::min(v + 1, h - 1)) * oldStride;
-        uint8_t* out = pixels + size_t(y) * stride;
-        for (int x = 0; x < newWidth; ++x) {
-            int t = 0;
-            double fx = 0.0;
-            if (w > 1) {
-                const double sxPos = x / kx;
-                t = core::truncToInt(sxPos);
-                fx = sxPos - t;
-            }
-            const size_t c0 = size_t(t) * 3;
-            const size_t c1 = size_t(std::min(t + 1, w - 1)) * 3;
-            const double w00 = (1.0 - fx) * (1.0 - fy);
-            const double w01 = fx * (1.0 - fy);
-            const double w10 = (1.0 - fx) * fy;
-            const double w11 = fx * fy;
-            for (size_t c = 0; c < 3; ++c)
-                out[size_t(x) * 3 + c] =
-                    core::byteFromReal(w00 * r0[c0 + c] + w01 * r0[c1 + c] + w10 * r1[c0 + c] + w11 * r1[c1 + c]);
-        }
+        const image::BilinearTap v = image::bilinearTap(y, ky, h);
+        image::bilinearRow(basePixels + size_t(v.lo) * oldStride, basePixels + size_t(v.hi) * oldStride, v.frac,
+                           columns, pixels + size_t(y) * stride);
     }
 }
 
@@ -298,7 +296,7 @@ void CQvImage::ShiftTowardColor(uint32_t colorRef, int percent)
 {
     CommitToBase();
     // An empty picture (a tile that failed to load) has no mean to move.
-    if (!basePixels || width <= 0 || height <= 0)
+    if (!HasBase() || width <= 0 || height <= 0)
         return;
     EnsurePixels();
     const size_t stride = Stride();
@@ -335,7 +333,7 @@ void CQvImage::MapChannelLevelsBlend(float outLow, float outHigh, float inLow, f
                                      int percent)
 {
     CommitToBase();
-    if (!basePixels || width <= 0 || height <= 0)
+    if (!HasBase() || width <= 0 || height <= 0)
         return;
     EnsurePixels();
     if (inLow == inHigh) {

@@ -1,5 +1,7 @@
 #include "platform/DialogTemplate.h"
 
+#include "dialogs/PaneWidget.h"
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -206,6 +208,9 @@ QWidget* DialogTemplate::createControl(QWidget* host, const res::ControlDef& c)
         break;
     case ControlKind::Custom:
         w = new QWidget(host);
+        break;
+    case ControlKind::Pane:
+        w = new dialogs::PaneWidget(host);
         break;
     }
     w->setFont(dialogFont());

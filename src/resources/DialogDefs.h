@@ -24,7 +24,8 @@ enum class ControlKind {
     Spin,           // up-down control
     HScrollBar,
     VScrollBar,
-    Custom          // plain widget the dialog fills itself
+    Custom,         // plain widget the dialog fills itself
+    Pane            // black-frame picture pane or swatch of a parameter dialog (dialogs::PaneWidget)
 };
 
 // Style bits of a control.

@@ -26,6 +26,7 @@ inline constexpr int ID_MOSAIC_SETTINGS = 33094;            // "設定..."
 inline constexpr int ID_MOSAICVIEW_FIT = 33095;             // "画面にフィット" (popup 207)
 inline constexpr int ID_MOSAICVIEW_ACTUAL_SIZE = 33096;     // "等倍で表示" (popup 207)
 inline constexpr int ID_MOSAIC_CREATE_HQ = 33097;           // "作成（高画質モード）"
+inline constexpr int ID_TILE_ADD_FILE = 33098;              // one tile picture (no menu or tool-bar entry)
 inline constexpr int ID_TILE_ADD_FOLDER = 33099;            // "コマ画像リストにフォルダを追加"
 inline constexpr int ID_TILE_CLEAR_LIST = 33100;            // "コマ画像リストのクリア"
 inline constexpr int ID_MOSAIC_BACK = 33101;                // "戻る"
@@ -300,6 +301,41 @@ inline constexpr int IDC_CELL_NAME = 1063;
 inline constexpr int IDC_PROGRESS = 1186;
 inline constexpr int IDC_TILE_LIST = 1199;
 
+// ----- BMP reading messages and the picture save-option dialogs (templates 167, 168, 169)
+inline constexpr int IDS_BMP_SIZE_DIFFERS = 61449;
+inline constexpr int IDS_BMP_UNSUPPORTED = 61450;
+inline constexpr int IDD_JPEG_SAVE = 167;
+inline constexpr int IDD_TIFF_SAVE = 168;
+inline constexpr int IDD_PNG_SAVE = 169;
+inline constexpr int IDC_JPEG_QUALITY_VALUE = 1055;         // read-only echo of the slider
+inline constexpr int IDC_TIFF_UNCOMPRESSED = 1059;          // first of the compression radios
+inline constexpr int IDC_TIFF_PACKBITS = 1060;
+inline constexpr int IDC_JPEG_QUALITY = 1066;               // quality slider 0..100
+inline constexpr int IDC_SAVE_OPTION_CHECK = 1192;          // "プログレッシブ" / "インタレース"
+// ----- parameter dialogs of the filter commands: controls shared by their templates
+inline constexpr int IDC_VALUE_EDIT1 = 1055;                // value edits beside sliders 1066, 1067, ...
+inline constexpr int IDC_VALUE_EDIT2 = 1056;
+inline constexpr int IDC_VALUE_EDIT3 = 1057;
+inline constexpr int IDC_VALUE_EDIT4 = 1058;
+inline constexpr int IDC_RADIO_FIRST = 1059;                // radio groups start here
+inline constexpr int IDC_PREVIEW_PANE = 1063;               // 1:1 preview pane
+inline constexpr int IDC_NAVIGATOR_PANE = 1064;             // scaled whole picture with the red frame
+inline constexpr int IDC_SLIDER1 = 1066;
+inline constexpr int IDC_SLIDER2 = 1067;
+inline constexpr int IDC_SLIDER3 = 1068;
+inline constexpr int IDC_SLIDER4 = 1069;
+inline constexpr int IDC_SLIDER5 = 1070;
+inline constexpr int IDC_PREVIEW_CHECK = 1192;              // "プレビュー"
+inline constexpr int IDC_UNUSED_SLIDER1 = 1196;             // hidden trackbars nothing uses
+inline constexpr int IDC_UNUSED_SLIDER2 = 1197;
+inline constexpr int IDC_UNUSED_SLIDER3 = 1198;
+// tone adjustment dialog (template 143)
+inline constexpr int IDD_TONE_ADJUST = 143;
+inline constexpr int IDC_TA_UNUSED_SPIN = 1189;
+inline constexpr int IDC_TA_LABEL = 1190;
+// single-hue colour filter dialog (template 188)
+inline constexpr int IDD_SINGLE_HUE_FILTER = 188;
+
 // ----- mosaic settings dialog (template 209)
 inline constexpr int IDD_MOSAIC_SETTINGS = 209;
 inline constexpr int IDC_MS_BACKGROUND_WIDTH = 1055;
@@ -363,6 +399,18 @@ inline constexpr int IDC_MS_COEF_BELOW = 1288;
 inline constexpr int IDC_MS_COEF_BELOW_LEFT = 1289;
 inline constexpr int IDC_MS_COEF_CENTRE = 1290;
 inline constexpr int IDC_MS_PATTERN3 = 1291;
+
+// ----- processing dialog (template 210) and background rotation dialog (template 218)
+inline constexpr int IDD_PROCESSING = 210;
+inline constexpr int IDC_PROCESSING_ABORT = 1248;         // "中止"
+inline constexpr int IDC_PROCESSING_MESSAGE = 1292;       // the run's mode text
+inline constexpr int IDD_BACKGROUND_ROTATION = 218;
+inline constexpr int IDC_ROTATION_NONE = 1059;            // "そのまま" (first of the radio group)
+inline constexpr int IDC_ROTATION_RIGHT90 = 1060;         // "右へ90度回転"
+inline constexpr int IDC_ROTATION_LEFT90 = 1061;          // "左へ90度回転"
+inline constexpr int IDC_ROTATION_180 = 1062;             // "180度回転"
+inline constexpr int IDS_FILE_OPEN_FAILED = 61458;        // "ファイルを開くことができませんでした。"
+inline constexpr int IDS_FILE_SAVE_FAILED = 61461;        // saving failed: install and start from the application menu
 
 // ----- application, About box, document and help pages
 inline constexpr int ID_HELP_AUTHOR_PAGE = 32949;           // asks, then opens the home page (no resource)

@@ -13,6 +13,12 @@ const std::unordered_map<int, std::string>& table()
         {57344, "Kuorin"},
         // ----- work folder and snapshot files
         {61451, "kvq_temp_"},
+        // ----- BMP reading
+        {61449, "編集中の画像とサイズが異なります。\nファイルを読み込むことができません。"},
+        {61450, "非対応のファイル形式です。\nファイルを読み込むことができません。"},
+        // ----- file messages
+        {61458, "ファイルを開くことができませんでした。"},
+        {61461, "ファイルを保存できませんでした。クオリンはパソコンにインストールし、アプリケーションメニューから起動してください。\nコマ画像の保存が途中までしかできない場合は保存先の空き容量を確認してください。"},
         // ----- profile
         {61460, "Tessvale"},
         // ----- document template, help files and help pages (paths below the start folder)

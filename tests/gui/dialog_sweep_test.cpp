@@ -1,0 +1,81 @@
+// Every dialog of the catalog in every mode, opened over a generated picture, a 1 × 1
+// picture, a document without a picture and no document: it paints, closes by Cancel,
+// leaves the picture as it was and never keeps a placeholder caption. With
+// KUORIN_DIALOG_SHOTS naming a folder, each dialog is also saved there as a PNG.
+#include "support/DialogCatalog.h"
+#include "support/PreviewDialogDriver.h"
+
+#include <QDir>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using testing_support::PreviewDialogDriver;
+
+namespace {
+
+struct PictureCase {
+    const char* name;
+    int width, height;
+    PreviewDialogDriver::Document document;
+};
+
+const PictureCase kPictures[] = {
+    {"64x48", 64, 48, PreviewDialogDriver::Document::WithPicture},
+    {"1x1", 1, 1, PreviewDialogDriver::Document::WithPicture},
+    {"no-picture", 0, 0, PreviewDialogDriver::Document::WithoutPicture},
+    {"no-document", 0, 0, PreviewDialogDriver::Document::None},
+};
+
+std::vector<uint8_t> bytesOf(const uint8_t* buffer, const CQvImage& pic)
+{
+    return buffer ? std::vector<uint8_t>(buffer, buffer + pic.BufferSize()) : std::vector<uint8_t>{};
+}
+
+} // namespace
+
+TEST(DialogSweep, EveryDialogOpensPaintsAndCancelsInEveryMode)
+{
+    const QString shots = qEnvironmentVariable("KUORIN_DIALOG_SHOTS");
+    if (!shots.isEmpty())
+        QDir().mkpath(shots);
+    for (const auto& row : testing_support::DialogCatalog()) {
+        const std::vector<int> modes = row.modes.empty() ? std::vector<int>{0} : row.modes;
+        for (int mode : modes) {
+            for (const PictureCase& pc : kPictures) {
+                SCOPED_TRACE(testing::Message() << row.className << " mode " << mode << " " << pc.name);
+                PreviewDialogDriver driver(pc.width, pc.height, pc.document);
+                const CQvImage* pic = driver.picture();
+                const std::vector<uint8_t> pixels = pic ? bytesOf(pic->pixels, *pic) : std::vector<uint8_t>{};
+                const std::vector<uint8_t> base = pic ? bytesOf(pic->basePixels, *pic) : std::vector<uint8_t>{};
+
+                auto dlg = row.make(mode);
+                driver.open(*dlg);
+                driver.click(1);   // OK writes only the dialog's members...
+                if (dlg->isVisible())
+                    ADD_FAILURE() << "OK refused a value the dialog set itself";
+                dlg = row.make(mode);
+                driver.open(*dlg);  // ...then the real run ends with Cancel.
+                const QString caption = dlg->windowTitle();
+                EXPECT_NE(caption, QStringLiteral("ﾀﾞｲｱﾛｸﾞ"));
+                EXPECT_NE(caption, QStringLiteral("W"));
+                EXPECT_FALSE(caption.isEmpty());
+                if (!shots.isEmpty())
+                    dlg->grab().save(QDir(shots).filePath(
+                        QStringLiteral("%1_%2_mode%3_%4.png")
+                            .arg(row.templateId)
+                            .arg(QString::fromUtf8(row.className))
+                            .arg(mode)
+                            .arg(QString::fromUtf8(pc.name))));
+                EXPECT_EQ(driver.pressCancel(), 2);
+                if (pic) {
+                    EXPECT_EQ(bytesOf(pic->pixels, *pic), pixels);
+                    EXPECT_EQ(bytesOf(pic->basePixels, *pic), base);
+                }
+                EXPECT_EQ(driver.picture(), pic);
+            }
+        }
+    }
+}

@@ -1,0 +1,34 @@
+#include "support/DialogCatalog.h"
+
+#include "dialogs/tone/SingleHueFilterDlg.h"
+#include "dialogs/tone/ToneAdjustDlg.h"
+
+namespace testing_support {
+namespace {
+
+template <class D>
+std::unique_ptr<dialogs::PreviewDialog> withMode(int mode)
+{
+    auto d = std::make_unique<D>();
+    d->mode = mode;
+    return d;
+}
+
+template <class D>
+std::unique_ptr<dialogs::PreviewDialog> plain(int)
+{
+    return std::make_unique<D>();
+}
+
+} // namespace
+
+const std::vector<DialogCatalogRow>& DialogCatalog()
+{
+    static const std::vector<DialogCatalogRow> rows = {
+        {143, "CToneAdjustDlg", {1, 2, 3, 4}, withMode<CToneAdjustDlg>},
+        {188, "CSingleHueFilterDlg", {}, plain<CSingleHueFilterDlg>},
+    };
+    return rows;
+}
+
+} // namespace testing_support

@@ -1,0 +1,73 @@
+#pragma once
+// Tiny pictures for filter tests: pixels given as (R, G, B) in buffer order (row 0, the
+// bottom row, first; each row left to right), committed as a filter command does.
+#include "image/QvImage.h"
+
+#include <cstdint>
+#include <cstring>
+#include <ostream>
+#include <vector>
+
+namespace testing_support {
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Rgb& c)
+{
+    return os << '(' << c.r << ", " << c.g << ", " << c.b << ')';
+}
+
+// Writes the pixels into a zero-filled buffer of the picture's size (padding stays 0).
+inline uint8_t* bufferOf(const CQvImage& image, const std::vector<Rgb>& px)
+{
+    uint8_t* buffer = CQvImage::AllocPictureBuffer(image.width, image.height);
+    const size_t stride = image.Stride();
+    for (size_t i = 0; i < px.size(); ++i) {
+        uint8_t* p = buffer + (i / size_t(image.width)) * stride + (i % size_t(image.width)) * 3;
+        p[0] = uint8_t(px[i].b);
+        p[1] = uint8_t(px[i].g);
+        p[2] = uint8_t(px[i].r);
+    }
+    return buffer;
+}
+
+// A width × height picture in pixels, committed to the base.
+inline void setPicture(CQvImage& image, int width, int height, const std::vector<Rgb>& px)
+{
+    image.width = width;
+    image.height = height;
+    image.bytesPerPixel = 3;
+    image.bitCount = 24;
+    CQvImage::FreeBuffer(image.pixels);
+    image.pixels = bufferOf(image, px);
+    image.CommitToBase();
+}
+
+// A solid overlay, or one with the given pixels.
+inline void setOver(CQvImage& image, const std::vector<Rgb>& px)
+{
+    CQvImage::FreeBuffer(image.overPixels);
+    image.overPixels = bufferOf(image, px);
+}
+
+inline std::vector<Rgb> pixelsOf(const CQvImage& image, const uint8_t* buffer)
+{
+    std::vector<Rgb> px;
+    const size_t stride = image.Stride();
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const uint8_t* p = buffer + size_t(y) * stride + size_t(x) * 3;
+            px.push_back(Rgb{p[2], p[1], p[0]});
+        }
+    return px;
+}
+
+inline std::vector<uint8_t> bytesOf(const CQvImage& image, const uint8_t* buffer)
+{
+    return buffer ? std::vector<uint8_t>(buffer, buffer + image.BufferSize()) : std::vector<uint8_t>{};
+}
+
+} // namespace testing_support
