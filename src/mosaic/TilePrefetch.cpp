@@ -21,7 +21,7 @@ TilePrefetch::TilePrefetch(std::vector<std::string> sourcePaths, TileLoadMode mo
     if (workers <= 0)
         workers = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     ahead = ahead_ > 0 ? ahead_ : size_t(workers) * 2;
-    slots.resize(paths.size());
+    results.resize(paths.size());
     workers = int(std::min(size_t(workers), paths.size()));
     for (int w = 0; w < workers; ++w)
         threads.emplace_back([this] { work(); });
@@ -77,7 +77,7 @@ void TilePrefetch::work()
         }
         {
             std::lock_guard<std::mutex> guard(lock);
-            Slot& slot = *(slots[i] = std::make_unique<Slot>());
+            Slot& slot = *(results[i] = std::make_unique<Slot>());
             slot.ready = true;
             slot.loaded = loaded;
             slot.picture = std::move(picture);
@@ -96,8 +96,8 @@ bool TilePrefetch::take(size_t i, CQvImage& picture)
         if (threads.empty())
             guard.unlock();
         else {
-            changed.wait(guard, [&] { return slots[i] && slots[i]->ready; });
-            slot = std::move(slots[i]);
+            changed.wait(guard, [&] { return results[i] && results[i]->ready; });
+            slot = std::move(results[i]);
             nextToTake = i + 1;
         }
     }

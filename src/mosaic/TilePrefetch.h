@@ -55,7 +55,7 @@ private:
     size_t ahead;
     std::mutex lock;
     std::condition_variable changed;
-    std::vector<std::unique_ptr<Slot>> slots;
+    std::vector<std::unique_ptr<Slot>> results;
     size_t nextToLoad = 0;
     size_t nextToTake = 0;
     bool cancelled = false;
