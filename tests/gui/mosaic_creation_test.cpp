@@ -225,8 +225,9 @@ protected:
             const bool bad = d.tileNames[t] == "fake.jpg" || d.tileNames[t] == "cut.jpg";
             EXPECT_EQ(d.tileEnabled[t], bad ? 0 : 1) << d.tileNames[t];
             const int uses = int(std::count(d.placedTiles.begin(), d.placedTiles.end(), int(t)));
-            if (bad)
+            if (bad) {
                 EXPECT_EQ(uses, 0) << d.tileNames[t];
+            }
             EXPECT_EQ(d.tileUseCount[t], uses) << d.tileNames[t];
             // Each line is rewritten before its picture is read, so a tile that fails keeps
             // the mark it had then (disabled only from the next run on); the use counts are
@@ -235,10 +236,11 @@ protected:
                                      QString::asprintf("%06d", uses) + QStringLiteral("   ") +
                                      QString::fromStdString(d.tileNames[t]);
             const QString line = frame->GetListText(lines - 1 - int(t));
-            if (bad)
+            if (bad) {
                 EXPECT_EQ(line.mid(1), expected.mid(1));
-            else
+            } else {
                 EXPECT_EQ(line, expected);
+            }
         }
         // The top-left cell's tile is selected and shown in the main view.
         const int topLeft = d.placedTiles[0];
