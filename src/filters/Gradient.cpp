@@ -75,19 +75,33 @@ double cornerDistance(int32_t centerX, int32_t centerY, int x, int y)
     return double(std::max(distance1(centerX, x), distance1(centerY, y)));
 }
 
-// Which coordinates a measure reads.
-enum class Varies { ByColumn, ByRow, ByPixel };
+// Which coordinates a measure reads. ByCorner: the larger of the column's and the row's
+// distance from a point, so a pixel shares the value of the point's row (when its column
+// is the farther) or of the point's column.
+// ByRadius: the column's distance from the point's column counts, not its side, so
+// columns mirrored about the point share their value within a row.
+enum class Varies { ByColumn, ByRow, ByCorner, ByRadius };
+
+struct Point {
+    int32_t x, y;
+};
 
 // Fills row[x] for every column of row y: once for all rows when the measure reads the
 // column alone, one value per row when it reads the row alone.
 template <class Value, class ValueAt>
 class RowValues {
 public:
-    RowValues(int width, Varies varies, ValueAt valueAt)
-        : values_(size_t(std::max(width, 0))), varies_(varies), valueAt_(valueAt)
+    RowValues(int width, Varies varies, ValueAt valueAt, Point center = {0, 0})
+        : values_(size_t(std::max(width, 0))), varies_(varies), valueAt_(valueAt), center_(center)
     {
         if (varies_ == Varies::ByColumn)
             fill(0);
+        if (varies_ == Varies::ByCorner) {
+            // The value of each column at the point's own row, where the column decides.
+            columns_.resize(values_.size());
+            for (size_t x = 0; x < columns_.size(); ++x)
+                columns_[x] = valueAt_(int(x), center_.y);
+        }
     }
     const Value* forRow(int y)
     {
@@ -104,27 +118,56 @@ private:
                 std::fill(values_.begin(), values_.end(), valueAt_(0, y));
             return;
         }
+        if (varies_ == Varies::ByCorner) {
+            const Value rowValue = valueAt_(center_.x, y);
+            const int64_t dy = distance1(center_.y, y);
+            for (size_t x = 0; x < values_.size(); ++x)
+                values_[x] = distance1(center_.x, int64_t(x)) >= dy ? columns_[x] : rowValue;
+            return;
+        }
+        if (varies_ == Varies::ByRadius) {
+            for (size_t x = 0; x < values_.size(); ++x) {
+                const int64_t mirrored = 2 * int64_t(center_.x) - int64_t(x);
+                values_[x] = mirrored >= 0 && mirrored < int64_t(x) ? values_[size_t(mirrored)] : valueAt_(int(x), y);
+            }
+            return;
+        }
         for (size_t x = 0; x < values_.size(); ++x)
             values_[x] = valueAt_(int(x), y);
     }
     std::vector<Value> values_;
+    std::vector<Value> columns_;
     Varies varies_;
     ValueAt valueAt_;
+    Point center_;
 };
 
 struct Mix {
     double blue, green, red;
 };
 
-// Luma of the gradients: (0.59 G + 0.3 R) + 0.11 B, the blue product added last.
-inline double gradientLuma(const uint8_t* bgr) { return (0.59 * bgr[1] + 0.3 * bgr[2]) + 0.11 * bgr[0]; }
+// Luma of the gradients: (0.59 G + 0.3 R) + 0.11 B, the blue product added last; the
+// three products come from tables of the same products.
+struct GradientLuma {
+    double green[256], red[256], blue[256];
+    GradientLuma()
+    {
+        for (int v = 0; v < 256; ++v) {
+            green[v] = 0.59 * v;
+            red[v] = 0.3 * v;
+            blue[v] = 0.11 * v;
+        }
+    }
+    double operator()(const uint8_t* bgr) const { return (green[bgr[1]] + red[bgr[2]]) + blue[bgr[0]]; }
+};
 
 // The luma of every base pixel times the mix of the two colours at its position, / 255.
 // On the white base the colours and the luma are complemented and so is the result.
 template <class WeightsAt>
 void paintGradient(CQvImage& image, uint32_t endColor, uint32_t startColor, bool whiteBase, Varies varies,
-                   WeightsAt weightsAt)
+                   WeightsAt weightsAt, Point center = {0, 0})
 {
+    static const GradientLuma gradientLuma;
     image.EnsurePixels();
     auto channel = [whiteBase](uint8_t value) { return whiteBase ? 255.0 - value : double(value); };
     const Mix end{channel(core::colorRefBlue(endColor)), channel(core::colorRefGreen(endColor)),
@@ -136,7 +179,7 @@ void paintGradient(CQvImage& image, uint32_t endColor, uint32_t startColor, bool
         return Mix{(end.blue * w.u + start.blue * w.v) / w.d, (end.green * w.u + start.green * w.v) / w.d,
                    (end.red * w.u + start.red * w.v) / w.d};
     };
-    RowValues<Mix, decltype(mixAt)> mixes(image.width, varies, mixAt);
+    RowValues<Mix, decltype(mixAt)> mixes(image.width, varies, mixAt, center);
     const double k = core::kInv255;
     const size_t stride = image.Stride();
     for (int y = 0; y < image.height; ++y) {
@@ -162,24 +205,57 @@ void paintGradient(CQvImage& image, uint32_t endColor, uint32_t startColor, bool
     }
 }
 
+// The faded byte of each base byte value, blue, green and red, at one position.
+struct FadeTable {
+    uint8_t channel[3][256];
+};
+
 // Every base pixel mixed with the fade colour: (base × v + colour × u) / D per channel.
+// Where whole rows or whole columns share their weights and are long enough, the value
+// is tabulated per base byte once per row or column.
 template <class WeightsAt>
-void paintFade(CQvImage& image, uint32_t fadeColor, Varies varies, WeightsAt weightsAt)
+void paintFade(CQvImage& image, uint32_t fadeColor, Varies varies, WeightsAt weightsAt, Point center = {0, 0})
 {
     image.EnsurePixels();
-    const double blue = core::colorRefBlue(fadeColor), green = core::colorRefGreen(fadeColor),
-                 red = core::colorRefRed(fadeColor);
-    RowValues<Weights, WeightsAt> weights(image.width, varies, weightsAt);
+    const double colour[3] = {double(core::colorRefBlue(fadeColor)), double(core::colorRefGreen(fadeColor)),
+                              double(core::colorRefRed(fadeColor))};
+    auto fillTable = [&colour](FadeTable& table, const Weights& w) {
+        for (int c = 0; c < 3; ++c)
+            for (int v = 0; v < 256; ++v)
+                table.channel[c][v] = core::byteFromReal((v * w.v + colour[c] * w.u) / w.d);
+    };
     const size_t stride = image.Stride();
+    const bool rowTables = varies == Varies::ByRow && image.width > 256;
+    const bool columnTables = varies == Varies::ByColumn && image.height > 256;
+    std::vector<FadeTable> tables;
+    if (columnTables) {
+        tables.resize(size_t(image.width));
+        for (int x = 0; x < image.width; ++x)
+            fillTable(tables[size_t(x)], weightsAt(x, 0));
+    } else if (rowTables) {
+        tables.resize(1);
+    }
+    RowValues<Weights, WeightsAt> weights(columnTables || rowTables ? 0 : image.width, varies, weightsAt, center);
     for (int y = 0; y < image.height; ++y) {
         core::RowStep step;
-        const Weights* w = weights.forRow(y);
         const uint8_t* in = image.basePixels + size_t(y) * stride;
         uint8_t* out = image.pixels + size_t(y) * stride;
+        if (rowTables)
+            fillTable(tables[0], weightsAt(0, y));
+        if (columnTables || rowTables) {
+            const FadeTable* table = tables.data();
+            for (int x = 0; x < image.width; ++x, in += 3, out += 3, table += columnTables ? 1 : 0) {
+                out[0] = table->channel[0][in[0]];
+                out[1] = table->channel[1][in[1]];
+                out[2] = table->channel[2][in[2]];
+            }
+            continue;
+        }
+        const Weights* w = weights.forRow(y);
         for (int x = 0; x < image.width; ++x, in += 3, out += 3, ++w) {
-            out[0] = core::byteFromReal((in[0] * w->v + blue * w->u) / w->d);
-            out[1] = core::byteFromReal((in[1] * w->v + green * w->u) / w->d);
-            out[2] = core::byteFromReal((in[2] * w->v + red * w->u) / w->d);
+            out[0] = core::byteFromReal((in[0] * w->v + colour[0] * w->u) / w->d);
+            out[1] = core::byteFromReal((in[1] * w->v + colour[1] * w->u) / w->d);
+            out[2] = core::byteFromReal((in[2] * w->v + colour[2] * w->u) / w->d);
         }
     }
 }
@@ -258,13 +334,15 @@ void CQvImage::GradientTopBottomWhite(uint32_t endColor, uint32_t startColor, do
 void CQvImage::GradientCircleBlack(uint32_t endColor, uint32_t startColor, int32_t centerX, int32_t centerY,
                                    double bias)
 {
-    paintGradient(*this, endColor, startColor, false, Varies::ByPixel, circle(*this, centerX, centerY, bias));
+    paintGradient(*this, endColor, startColor, false, Varies::ByRadius, circle(*this, centerX, centerY, bias),
+                  {centerX, centerY});
 }
 
 void CQvImage::GradientCircleWhite(uint32_t endColor, uint32_t startColor, int32_t centerX, int32_t centerY,
                                    double bias)
 {
-    paintGradient(*this, endColor, startColor, true, Varies::ByPixel, circle(*this, centerX, centerY, bias));
+    paintGradient(*this, endColor, startColor, true, Varies::ByRadius, circle(*this, centerX, centerY, bias),
+                  {centerX, centerY});
 }
 
 void CQvImage::GradientCenterSidesBlack(uint32_t endColor, uint32_t startColor, int32_t centerX, int32_t,
@@ -294,13 +372,15 @@ void CQvImage::GradientCenterUpDownWhite(uint32_t endColor, uint32_t startColor,
 void CQvImage::GradientCornerBlack(uint32_t endColor, uint32_t startColor, int32_t centerX, int32_t centerY,
                                    double bias)
 {
-    paintGradient(*this, endColor, startColor, false, Varies::ByPixel, corner(*this, centerX, centerY, bias));
+    paintGradient(*this, endColor, startColor, false, Varies::ByCorner, corner(*this, centerX, centerY, bias),
+                  {centerX, centerY});
 }
 
 void CQvImage::GradientCornerWhite(uint32_t endColor, uint32_t startColor, int32_t centerX, int32_t centerY,
                                    double bias)
 {
-    paintGradient(*this, endColor, startColor, true, Varies::ByPixel, corner(*this, centerX, centerY, bias));
+    paintGradient(*this, endColor, startColor, true, Varies::ByCorner, corner(*this, centerX, centerY, bias),
+                  {centerX, centerY});
 }
 
 // ----- fade-outs: the colour weight is the gradients' end weight, the picture weight
@@ -328,5 +408,5 @@ void CQvImage::FadeOutUp(uint32_t fadeColor, uint32_t, double bias)
 
 void CQvImage::FadeOutCircle(uint32_t fadeColor, uint32_t, int32_t centerX, int32_t centerY, double bias)
 {
-    paintFade(*this, fadeColor, Varies::ByPixel, circle(*this, centerX, centerY, bias));
+    paintFade(*this, fadeColor, Varies::ByRadius, circle(*this, centerX, centerY, bias), {centerX, centerY});
 }

@@ -34,6 +34,7 @@ void runTable(const std::vector<Case>& cases)
         SCOPED_TRACE(c.what);
         core::RecordingHost host;
         core::ScopedHost scoped(host);
+        host.setProgressRange(0, 2 * c.height);   // as the filter command sets it
         CQvImage image;
         setPicture(image, c.width, c.height, c.in);
         c.run(image);

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,6 +37,7 @@ void runTable(const std::vector<Case>& cases)
         SCOPED_TRACE(c.what);
         core::RecordingHost host;
         core::ScopedHost scoped(host);
+        host.setProgressRange(0, 2 * c.height);   // as the filter command sets it
         CQvImage image;
         setPicture(image, c.width, c.height, c.in);
         c.run(image);
@@ -279,4 +282,56 @@ TEST(GradientFilters, CentresAtTheEndsOfTheIntegerRangeDoNotOverflow)
     image.FadeOutCircle(ref(kEnd), 0, INT32_MAX, INT32_MAX, 1.5);
     EXPECT_EQ(host.pos, 4 * 2);
     EXPECT_EQ(pixelsOf(image, image.basePixels), solid(6, kWhite));
+}
+
+TEST(FadeOutFilters, LongRowsAndColumnsTable)
+{
+    // Pictures longer than 256 along the shared axis: the same values as the short ones.
+    const int n = 300;
+    std::vector<Rgb> tall, wide;   // distinct colours along the long axis
+    for (int i = 0; i < n; ++i) {
+        tall.push_back({i % 256, 255 - i % 256, (7 * i) % 256});
+        tall.push_back({(3 * i) % 256, i % 200, 100});
+    }
+    wide = tall;
+    std::vector<Rgb> tallRightBlack = tall, wideTopBlack = wide;
+    for (int i = 0; i < n; ++i)
+        tallRightBlack[size_t(2 * i + 1)] = kBlack;
+    for (int i = n; i < 2 * n; ++i)
+        wideTopBlack[size_t(i)] = kBlack;
+    runTable({
+        {"right, 2 × 300, bias 1: the picture, the last column black", 2, n, tall,
+         [](CQvImage& p) { p.FadeOutRight(ref(kEnd), 0, 1.0); }, tallRightBlack},
+        {"up, 300 × 2, bias 0: the picture, the top row black", n, 2, wide,
+         [](CQvImage& p) { p.FadeOutUp(ref(kEnd), 0, 0.0); }, wideTopBlack},
+        {"left, 22 × 300 of the fade colour: × 1.05", 22, n, solid(22 * n, {10, 20, 255}),
+         [](CQvImage& p) { p.FadeOutLeft(ref({10, 20, 255}), 0, 0.5); }, solid(22 * n, {10, 21, 255})},
+        {"down, 300 × 22 of the fade colour: × 1.05", n, 22, solid(22 * n, {10, 20, 255}),
+         [](CQvImage& p) { p.FadeOutDown(ref({10, 20, 255}), 0, 0.5); }, solid(22 * n, {10, 21, 255})},
+        {"left, 3 × 300 at bias 0.5: the middle column half and half", 3, n, solid(3 * n, {40, 50, 60}),
+         [](CQvImage& p) { p.FadeOutLeft(ref({200, 100, 50}), 0, 0.5); }, [n] {
+             std::vector<Rgb> out;
+             for (int i = 0; i < n; ++i)
+                 out.insert(out.end(), {{200, 100, 50}, {120, 75, 55}, {40, 50, 60}});
+             return out;
+         }()},
+    });
+}
+
+TEST(GradientFilters, CornerFromTheCentreOfALargerPicture)
+{
+    // 5 × 5 from (2, 2) at bias 1: M = 2; the centre the start colour, the ring at 1 half
+    // and half, the outer ring the end colour, on both bases.
+    std::vector<Rgb> expected;
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 5; ++x) {
+            const int d = std::max(std::abs(x - 2), std::abs(y - 2));
+            expected.push_back(d == 0 ? kStart : d == 1 ? kHalfway : kEnd);
+        }
+    runTable({
+        {"black base", 5, 5, solid(25, kWhite),
+         [](CQvImage& p) { p.GradientCornerBlack(ref(kEnd), ref(kStart), 2, 2, 1.0); }, expected},
+        {"white base", 5, 5, solid(25, kBlack),
+         [](CQvImage& p) { p.GradientCornerWhite(ref(kEnd), ref(kStart), 2, 2, 1.0); }, expected},
+    });
 }
