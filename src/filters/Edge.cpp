@@ -143,8 +143,12 @@ void CQvImage::EdgeInColor(int32_t threshold, uint32_t color)
 void CQvImage::EdgeInImageColor(int32_t threshold)
 {
     paintEdges(*this, [threshold](const uint8_t* p, const uint8_t* n, uint8_t* out) {
-        const bool flat = (p[0] ^ n[0]) < threshold || (p[1] ^ n[1]) < threshold || (p[2] ^ n[2]) < threshold;
+        // Without branches: smooth pictures would make them unpredictable. White is the
+        // pixel's bytes or-ed with 255.
+        const int flat = int((p[0] ^ n[0]) < threshold) | int((p[1] ^ n[1]) < threshold) |
+                         int((p[2] ^ n[2]) < threshold);
+        const auto white = uint8_t(-flat);
         for (int c = 0; c < 3; ++c)
-            out[c] = flat ? uint8_t(255) : p[c];
+            out[c] = uint8_t(p[c] | white);
     });
 }
