@@ -261,6 +261,40 @@ public:
 
 
     // ----- gradients, fade-outs, colour patterns and edges (filters/Gradient.cpp, Pattern.cpp, Edge.cpp)
+    // Two-colour gradients: the base luma times a mix of endColor and startColor (colour
+    // references) by position; the White forms work on complemented colours and luma.
+    void GradientLeftRightBlack(uint32_t endColor, uint32_t startColor, double bias);
+    void GradientLeftRightWhite(uint32_t endColor, uint32_t startColor, double bias);
+    void GradientTopBottomBlack(uint32_t endColor, uint32_t startColor, double bias);
+    void GradientTopBottomWhite(uint32_t endColor, uint32_t startColor, double bias);
+    void GradientCircleBlack(uint32_t endColor, uint32_t startColor, int32_t centerX, int32_t centerY, double bias);
+    void GradientCircleWhite(uint32_t endColor, uint32_t startColor, int32_t centerX, int32_t centerY, double bias);
+    void GradientCenterSidesBlack(uint32_t endColor, uint32_t startColor, int32_t centerX, int32_t centerY, double bias);
+    void GradientCenterSidesWhite(uint32_t endColor, uint32_t startColor, int32_t centerX, int32_t centerY, double bias);
+    void GradientCenterUpDownBlack(uint32_t endColor, uint32_t startColor, int32_t centerX, int32_t centerY, double bias);
+    void GradientCenterUpDownWhite(uint32_t endColor, uint32_t startColor, int32_t centerX, int32_t centerY, double bias);
+    void GradientCornerBlack(uint32_t endColor, uint32_t startColor, int32_t centerX, int32_t centerY, double bias);
+    void GradientCornerWhite(uint32_t endColor, uint32_t startColor, int32_t centerX, int32_t centerY, double bias);
+    // Fade-outs: the picture mixed with fadeColor towards an edge or away from a point
+    // (otherColor is accepted and not read).
+    void FadeOutRight(uint32_t fadeColor, uint32_t otherColor, double bias);
+    void FadeOutLeft(uint32_t fadeColor, uint32_t otherColor, double bias);
+    void FadeOutDown(uint32_t fadeColor, uint32_t otherColor, double bias);
+    void FadeOutUp(uint32_t fadeColor, uint32_t otherColor, double bias);
+    void FadeOutCircle(uint32_t fadeColor, uint32_t otherColor, int32_t centerX, int32_t centerY, double bias);
+    // Colour patterns: pixels chosen by column and buffer-row parity take the colour.
+    void StripeHorizontal(uint32_t color);
+    void StripeVertical(uint32_t color);
+    void ColorDotsDense(uint32_t color);
+    void ColorDotsMedium(uint32_t color);
+    void ColorDotsSparse(uint32_t color);
+    // Edges against the neighbour one column right and one row up; the top row and the
+    // rightmost column are not written.
+    void EdgeBlackBase();
+    void EdgeWhiteBase();
+    void EdgeByShade(int32_t threshold, int32_t shade);
+    void EdgeInColor(int32_t threshold, uint32_t color);
+    void EdgeInImageColor(int32_t threshold);
 
 
     // ----- halftone, one-ink and two-colour prints (filters/Halftone.cpp, Print.cpp)

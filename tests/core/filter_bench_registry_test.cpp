@@ -80,6 +80,18 @@ TEST(FilterRegistry, TheRunsPilesOilPaintingAndBlockMosaicsAreThere)
         EXPECT_NE(fb::registry().find(name), nullptr) << name;
 }
 
+TEST(FilterRegistry, TheGradientFadePatternAndEdgeFiltersAreThere)
+{
+    for (const char* name :
+         {"GradientLeftRightBlack", "GradientLeftRightWhite", "GradientTopBottomBlack", "GradientTopBottomWhite",
+          "GradientCircleBlack", "GradientCircleWhite", "GradientCenterSidesBlack", "GradientCenterSidesWhite",
+          "GradientCenterUpDownBlack", "GradientCenterUpDownWhite", "GradientCornerBlack", "GradientCornerWhite",
+          "FadeOutRight", "FadeOutLeft", "FadeOutDown", "FadeOutUp", "FadeOutCircle", "StripeHorizontal",
+          "StripeVertical", "ColorDotsDense", "ColorDotsMedium", "ColorDotsSparse", "EdgeBlackBase",
+          "EdgeWhiteBase", "EdgeByShade", "EdgeInColor", "EdgeInImageColor"})
+        EXPECT_NE(fb::registry().find(name), nullptr) << name;
+}
+
 TEST(FilterRegistry, ValuesConvertAsInACall)
 {
     using fb::detail::parseArgs;
