@@ -79,12 +79,13 @@ void CQvImage::BlockGlass(int blockSize)
         columnRange[size_t(x)] = int((int64_t(x) + 1) % blockSize) + 1;
     for (int y = 0; y < height; ++y) {
         core::RowStep step;
+        core::CrtRand::Local draws;
         const int rowRange = int((int64_t(y) + 1) % blockSize) + 1;
         uint8_t* out = pixels + size_t(y) * stride;
         for (int x = 0; x < width; ++x) {
-            const int p = core::CrtRand::next() % rowRange;
+            const int p = draws.next() % rowRange;
             const int dy = p - p / 2;
-            const int q = core::CrtRand::next() % columnRange[size_t(x)];
+            const int q = draws.next() % columnRange[size_t(x)];
             const int dx = q - q / 2;
             if (const auto src = core::oppositeOffsetSource(y, x, dy, dx, width, height))
                 copyPixel(out + size_t(x) * 3, basePixels + size_t(src->y) * stride + size_t(src->x) * 3);

@@ -1,12 +1,14 @@
 // Whole-picture noise: every channel (colour) or every pixel (grey) moves up or down by
 // exactly the amount. The signed amount is carried through the whole picture and flips
-// whenever the remainder of a draw by it is odd.
+// whenever the remainder of a draw by it is odd. The flips are applied without branches:
+// they follow the draws, which no predictor can learn.
 #include "image/QvImage.h"
 
 #include "core/CrtRand.h"
 #include "core/Host.h"
 #include "core/Numeric.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -22,18 +24,23 @@ public:
     {
         const int64_t magnitude = amount < 0 ? -int64_t(amount) : int64_t(amount);
         for (int r = 0; r <= core::CrtRand::Max; ++r)
-            flips_[size_t(r)] = ((int64_t(r) % magnitude) & 1) != 0;
+            masks_[size_t(r)] = ((int64_t(r) % magnitude) & 1) != 0 ? -1 : 0;
     }
-    bool operator()(int draw) const { return flips_[size_t(draw)]; }
+    // e after the draw: −e when the draw flips the sign, else e.
+    int64_t apply(int64_t e, int draw) const
+    {
+        const int64_t m = masks_[size_t(draw)];
+        return (e ^ m) - m;
+    }
 
 private:
-    std::array<bool, core::CrtRand::Max + 1> flips_{};
+    std::array<int8_t, core::CrtRand::Max + 1> masks_{};
 };
 
 uint8_t shifted(uint8_t channel, int64_t e)
 {
-    const int64_t v = int64_t(channel) + e;
-    return v > 255 ? 255 : (v < 0 ? 0 : uint8_t(v));
+    const int64_t v = std::clamp<int64_t>(int64_t(channel) + e, 0, 255);
+    return uint8_t(v);
 }
 
 } // namespace
@@ -49,11 +56,11 @@ void CQvImage::NoiseFullColor(int amount)
     int64_t e = amount;
     for (int y = 0; y < height; ++y) {
         core::RowStep step;
+        core::CrtRand::Local draws;
         const uint8_t* in = basePixels + size_t(y) * stride;
         uint8_t* out = pixels + size_t(y) * stride;
         for (size_t i = 0; i < size_t(width) * 3; ++i) {   // blue, green, red of each pixel in turn
-            if (flips(core::CrtRand::next()))
-                e = -e;
+            e = flips.apply(e, draws.next());
             out[i] = shifted(in[i], e);
         }
     }
@@ -70,11 +77,11 @@ void CQvImage::NoiseFullGray(int amount)
     int64_t e = amount;
     for (int y = 0; y < height; ++y) {
         core::RowStep step;
+        core::CrtRand::Local draws;
         const uint8_t* in = basePixels + size_t(y) * stride;
         uint8_t* out = pixels + size_t(y) * stride;
         for (int x = 0; x < width; ++x, in += 3, out += 3) {
-            if (flips(core::CrtRand::next()))
-                e = -e;
+            e = flips.apply(e, draws.next());
             out[0] = shifted(in[0], e);
             out[1] = shifted(in[1], e);
             out[2] = shifted(in[2], e);

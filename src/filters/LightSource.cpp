@@ -13,6 +13,9 @@
 
 namespace {
 
+// Two doubles divided in one instruction: every lane is the IEEE quotient of its own.
+typedef double Pair __attribute__((vector_size(16)));
+
 // Squares of the column distances, as reals: exact wherever the integer squares fit.
 std::vector<double> columnSquares(int width, int cx)
 {
@@ -32,6 +35,7 @@ void addLight(CQvImage& image, int cx, int cy, int outer, int inner, uint8_t red
     const size_t stride = image.Stride();
     const double innerR = inner, outerR = outer;
     const double span = outerR - innerR;   // reached only where outer > inner
+    const Pair spans = {span, span};
     const double light[3] = {double(blue), double(green), double(red)};
     const std::vector<double> dx2 = columnSquares(image.width, cx);
     for (int y = 0; y < image.height; ++y) {
@@ -47,8 +51,13 @@ void addLight(CQvImage& image, int cx, int cy, int outer, int inner, uint8_t red
                 out[1] = green;
                 out[2] = red;
             } else if (outerR - d > 0) {
-                for (int c = 0; c < 3; ++c)
-                    out[c] = core::byteFromReal((d - innerR) * in[c] / span + (outerR - d) * light[c] / span);
+                // (d − inner) × b / span + (outer − d) × k / span: the two quotients of a
+                // channel are formed side by side, each exactly as on its own.
+                const double nearWeight = d - innerR, farWeight = outerR - d;
+                for (int c = 0; c < 3; ++c) {
+                    const Pair q = Pair{nearWeight * in[c], farWeight * light[c]} / spans;
+                    out[c] = core::byteFromReal(q[0] + q[1]);
+                }
             } else {
                 out[0] = in[0];
                 out[1] = in[1];

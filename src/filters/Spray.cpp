@@ -20,7 +20,7 @@ namespace {
 class OffsetDraw {
 public:
     explicit OffsetDraw(int width) : width_(width), half_(width / 2) {}
-    int operator()() const { return core::CrtRand::next() % width_ - half_; }
+    int operator()(core::CrtRand::Local& draws) const { return draws.next() % width_ - half_; }
 
 private:
     int width_, half_;
@@ -42,12 +42,8 @@ void copyPixel(uint8_t* out, const uint8_t* in)
     out[2] = in[2];
 }
 
-void setPixel(uint8_t* out, uint8_t blue, uint8_t green, uint8_t red)
-{
-    out[0] = blue;
-    out[1] = green;
-    out[2] = red;
-}
+const uint8_t kWhite[3] = {255, 255, 255};
+const uint8_t kBlack[3] = {0, 0, 0};
 
 // 0.11 B + 0.59 G + 0.30 R, added in that order.
 double lumaOf(const uint8_t* p)
@@ -56,7 +52,8 @@ double lumaOf(const uint8_t* p)
 }
 
 // Runs `paint(out, y, x, offset)` on every pixel, rows from 0 upwards, one row step per row,
-// with the offset drawn by `draw` before anything else.
+// with the offset drawn by `draw` before anything else. The paints choose the bytes to copy
+// rather than branch on random comparisons, which no predictor can learn.
 template <class Draw, class Paint>
 void eachPixel(CQvImage& image, Draw draw, Paint paint)
 {
@@ -65,9 +62,10 @@ void eachPixel(CQvImage& image, Draw draw, Paint paint)
     const size_t stride = image.Stride();
     for (int y = 0; y < image.height; ++y) {
         core::RowStep step;
+        core::CrtRand::Local draws;
         uint8_t* out = image.pixels + size_t(y) * stride;
         for (int x = 0; x < image.width; ++x, out += 3)
-            paint(out, y, x, draw());
+            paint(out, y, x, draw(draws));
     }
 }
 
@@ -85,9 +83,9 @@ void spray(CQvImage& image, Draw draw)
 // The row offset first, then the column offset.
 auto twoDraws(int size)
 {
-    return [d = OffsetDraw(size)] {
-        const int dy = d();
-        return Offset{dy, d()};
+    return [d = OffsetDraw(size)](core::CrtRand::Local& draws) {
+        const int dy = d(draws);
+        return Offset{dy, d(draws)};
     };
 }
 
@@ -116,22 +114,22 @@ void CQvImage::SprayHorizontal(int radius)
 {
     if (radius < 1)
         return;
-    spray(*this, [d = OffsetDraw(radius)] { return Offset{0, d()}; });
+    spray(*this, [d = OffsetDraw(radius)](core::CrtRand::Local& draws) { return Offset{0, d(draws)}; });
 }
 
 void CQvImage::SprayVertical(int radius)
 {
     if (radius < 1)
         return;
-    spray(*this, [d = OffsetDraw(radius)] { return Offset{d(), 0}; });
+    spray(*this, [d = OffsetDraw(radius)](core::CrtRand::Local& draws) { return Offset{d(draws), 0}; });
 }
 
 void CQvImage::SprayRisingRight(int radius)
 {
     if (radius < 1)
         return;
-    spray(*this, [d = OffsetDraw(radius)] {
-        const int o = d();
+    spray(*this, [d = OffsetDraw(radius)](core::CrtRand::Local& draws) {
+        const int o = d(draws);
         return Offset{o, o};
     });
 }
@@ -140,8 +138,8 @@ void CQvImage::SprayRisingLeft(int radius)
 {
     if (radius < 1)
         return;
-    spray(*this, [d = OffsetDraw(radius)] {
-        const int o = d();
+    spray(*this, [d = OffsetDraw(radius)](core::CrtRand::Local& draws) {
+        const int o = d(draws);
         return Offset{o, -o};
     });
 }
@@ -155,8 +153,8 @@ void CQvImage::SprayAtAngle(int radius, int angle)
     const double t = std::tan(double(angle) * core::kPi * core::kDegToRad);
     const bool steep = std::fabs(t) >= 1;
     const double inverse = steep ? 1 / t : 0.0;
-    spray(*this, [d = OffsetDraw(radius), steep, t, inverse] {
-        const int o = d();
+    spray(*this, [d = OffsetDraw(radius), steep, t, inverse](core::CrtRand::Local& draws) {
+        const int o = d(draws);
         return steep ? Offset{o, core::truncToInt(o * inverse)} : Offset{core::truncToInt(o * t), o};
     });
 }
@@ -168,12 +166,8 @@ void CQvImage::SandPaint(int radius)
     // A pixel at least as bright as its source turns white; a darker one takes the
     // source's colour; with no source inside it keeps its value.
     compareWithNeighbour(*this, radius, [](uint8_t* out, const uint8_t* src) {
-        if (!src)
-            return;
-        if (lumaOf(out) >= lumaOf(src))
-            setPixel(out, 255, 255, 255);
-        else
-            copyPixel(out, src);
+        if (src)
+            copyPixel(out, lumaOf(out) >= lumaOf(src) ? kWhite : src);
     });
 }
 
@@ -181,13 +175,11 @@ void CQvImage::SandPaintMonoWhite(int size, uint32_t colorRef)
 {
     if (size < 1)
         return;
-    const uint8_t blue = core::colorRefBlue(colorRef), green = core::colorRefGreen(colorRef),
-                  red = core::colorRefRed(colorRef);
-    compareWithNeighbour(*this, size, [=](uint8_t* out, const uint8_t* src) {
-        if (!src || lumaOf(out) >= lumaOf(src))
-            setPixel(out, 255, 255, 255);
-        else
-            setPixel(out, blue, green, red);
+    const uint8_t colour[3] = {core::colorRefBlue(colorRef), core::colorRefGreen(colorRef),
+                               core::colorRefRed(colorRef)};
+    // Darker than the source: the colour; at least as bright, or no source inside: white.
+    compareWithNeighbour(*this, size, [&colour](uint8_t* out, const uint8_t* src) {
+        copyPixel(out, src ? (lumaOf(out) >= lumaOf(src) ? kWhite : colour) : kWhite);
     });
 }
 
@@ -195,13 +187,11 @@ void CQvImage::SandPaintMonoBlack(int size, uint32_t colorRef)
 {
     if (size < 1)
         return;
-    const uint8_t blue = core::colorRefBlue(colorRef), green = core::colorRefGreen(colorRef),
-                  red = core::colorRefRed(colorRef);
-    compareWithNeighbour(*this, size, [=](uint8_t* out, const uint8_t* src) {
-        if (src && lumaOf(out) >= lumaOf(src))
-            setPixel(out, blue, green, red);
-        else
-            setPixel(out, 0, 0, 0);
+    const uint8_t colour[3] = {core::colorRefBlue(colorRef), core::colorRefGreen(colorRef),
+                               core::colorRefRed(colorRef)};
+    // At least as bright as the source: the colour; darker, or no source inside: black.
+    compareWithNeighbour(*this, size, [&colour](uint8_t* out, const uint8_t* src) {
+        copyPixel(out, src ? (lumaOf(out) >= lumaOf(src) ? colour : kBlack) : kBlack);
     });
 }
 
@@ -210,18 +200,17 @@ void CQvImage::SprayOutline(int size, int sensitivity)
     if (size < 1)
         return;
     // Only the first candidate is tried: no mirrored source, white where it lies outside.
+    // Clearly brighter than the source (by more than the sensitivity): the source's colour.
     const size_t stride = Stride();
     const double margin = sensitivity;
     eachPixel(*this, twoDraws(size), [&](uint8_t* out, int y, int x, Offset o) {
         const int64_t sy = int64_t(y) + o.dy, sx = int64_t(x) + o.dx;
-        if (core::inPicture(sy, sx, width, height)) {
-            const uint8_t* src = pixelAt(basePixels, stride, int(sy), int(sx));
-            if (lumaOf(out) > lumaOf(src) + margin) {
-                copyPixel(out, src);
-                return;
-            }
+        if (!core::inPicture(sy, sx, width, height)) {
+            copyPixel(out, kWhite);
+            return;
         }
-        setPixel(out, 255, 255, 255);
+        const uint8_t* src = pixelAt(basePixels, stride, int(sy), int(sx));
+        copyPixel(out, lumaOf(out) > lumaOf(src) + margin ? src : kWhite);
     });
 }
 
@@ -238,16 +227,13 @@ void CQvImage::SprayWhite(int size)
     const size_t stride = Stride();
     eachPixel(
         *this,
-        [two = twoDraws(size)] {
-            const Offset o = two();
-            return Draws{o, core::CrtRand::next()};
+        [two = twoDraws(size)](core::CrtRand::Local& draws) {
+            const Offset o = two(draws);
+            return Draws{o, draws.next()};
         },
         [&](uint8_t* out, int y, int x, Draws d) {
-            if (d.coin % 2 == 0) {
-                setPixel(out, 255, 255, 255);
-                return;
-            }
-            if (const auto src = core::oppositeOffsetSource(y, x, d.o.dy, d.o.dx, width, height))
-                copyPixel(out, pixelAt(basePixels, stride, src->y, src->x));
+            const auto src = core::oppositeOffsetSource(y, x, d.o.dy, d.o.dx, width, height);
+            const uint8_t* from = src ? pixelAt(basePixels, stride, src->y, src->x) : out;
+            copyPixel(out, d.coin % 2 == 0 ? kWhite : from);
         });
 }

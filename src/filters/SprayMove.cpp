@@ -15,9 +15,9 @@
 
 namespace {
 
-int drawOffset(int radius)
+int drawOffset(core::CrtRand::Local& draws, int radius)
 {
-    return core::CrtRand::next() % radius - radius / 2;
+    return draws.next() % radius - radius / 2;
 }
 
 void copySource(CQvImage& image, size_t stride, uint8_t* out, int y, int x, int dy, int dx)
@@ -45,9 +45,10 @@ void straightSpray(CQvImage& image, int radius, bool alongRows, int n, Factor fa
     const size_t stride = image.Stride();
     for (int y = 0; y < image.height; ++y) {
         core::RowStep step;
+        core::CrtRand::Local draws;
         uint8_t* out = image.pixels + size_t(y) * stride;
         for (int x = 0; x < image.width; ++x, out += 3) {
-            const int o = scaled(drawOffset(radius), factor(y, x), n);
+            const int o = scaled(drawOffset(draws, radius), factor(y, x), n);
             if (alongRows)
                 copySource(image, stride, out, y, x, 0, o);
             else
@@ -73,10 +74,11 @@ void radialSpray(CQvImage& image, int radius, int cx, int cy, int maxDist)
     const size_t stride = image.Stride();
     for (int y = 0; y < image.height; ++y) {
         core::RowStep step;
+        core::CrtRand::Local draws;
         uint8_t* out = image.pixels + size_t(y) * stride;
         const int64_t ry = int64_t(cy) - y;
         for (int x = 0; x < image.width; ++x, out += 3) {
-            const int d = drawOffset(radius);
+            const int d = drawOffset(draws, radius);
             const int64_t rx = int64_t(cx) - x;
             // The centre has no direction and is not written (its draw is made). Testing
             // it first keeps 0 / 0 out of the slope and, on a one-pixel picture, out of s.
