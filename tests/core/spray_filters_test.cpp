@@ -316,3 +316,15 @@ TEST(Sprays, OneRowStepPerRow)
     expectOneStepPerRow([](CQvImage& p) { p.SprayOutline(10, 10); });
     expectOneStepPerRow([](CQvImage& p) { p.SprayWhite(10); });
 }
+
+TEST(Sprays, ALocalCopyOfTheGeneratorContinuesAndHandsBackTheSequence)
+{
+    core::CrtRand::seed(0);
+    EXPECT_EQ(core::CrtRand::next(), 38);
+    {
+        core::CrtRand::Local draws;
+        EXPECT_EQ(draws.next(), 7719);
+        EXPECT_EQ(draws.next(), 21238);
+    }
+    EXPECT_EQ(core::CrtRand::next(), 2437);
+}
