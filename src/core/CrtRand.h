@@ -10,15 +10,31 @@ class CrtRand {
 public:
     static void seed(uint32_t s) { state() = s; }
     // Next value 0..32767.
-    static int next()
+    static int next() { return advance(state()); }
+    static constexpr int Max = 0x7FFF;
+
+    // The same sequence drawn from a copy of the state that a tight pixel loop can keep in a
+    // register (stores into pixel buffers may alias the shared state and force it through
+    // memory at every draw). The shared state takes the copy's when the object ends, so a
+    // Local per row leaves the generator exactly as next() would between rows.
+    class Local {
+    public:
+        Local() : s_(state()) {}
+        ~Local() { state() = s_; }
+        Local(const Local&) = delete;
+        Local& operator=(const Local&) = delete;
+        int next() { return advance(s_); }
+
+    private:
+        uint32_t s_;
+    };
+
+private:
+    static int advance(uint32_t& s)
     {
-        uint32_t& s = state();
         s = s * 214013u + 2531011u;
         return static_cast<int>((s >> 16) & 0x7FFFu);
     }
-    static constexpr int Max = 0x7FFF;
-
-private:
     static uint32_t& state()
     {
         static uint32_t s = 1;   // the C runtime's state before any seeding

@@ -227,6 +227,34 @@ public:
 
 
     // ----- sprays, displacement glass, light sources, full noise (filters/Spray.cpp, SprayMove.cpp, Displace.cpp, LightSource.cpp, FullNoise.cpp)
+    // Random offsets come from a window of width a, (draw modulo a) − a / 2; sources follow the
+    // opposite-offset rule. Sizes and radii below 1 (and a noise amount of 0) return at once.
+    void CutGlass(int amplitude);
+    void BlockGlass(int blockSize);
+    void CutGlassHorizontal(int amplitude);
+    void CutGlassVertical(int amplitude);
+    void NoiseFullColor(int amount);
+    void NoiseFullGray(int amount);
+    // Centre in buffer rows (row 0 at the bottom); radii in pixels.
+    void AddLightSphere(int cx, int cy, int outer, int inner, uint8_t red, uint8_t green, uint8_t blue);
+    void AddLightCrossLaser(int cx, int cy, int outer, int inner, uint8_t red, uint8_t green, uint8_t blue);
+    void SprayUniform(int size);
+    void SandPaint(int radius);
+    void SprayHorizontal(int radius);
+    void SprayVertical(int radius);
+    void SprayRisingRight(int radius);
+    void SprayRisingLeft(int radius);
+    void SprayAtAngle(int radius, int angle);   // degrees, positive rising to the right
+    void SandPaintMonoWhite(int size, uint32_t colorRef);
+    void SandPaintMonoBlack(int size, uint32_t colorRef);
+    void SprayOutline(int size, int sensitivity);
+    void SprayWhite(int size);
+    void SprayMoveLeftToRight(int radius);
+    void SprayMoveRightToLeft(int radius);
+    void SprayMoveTopToBottom(int radius);
+    void SprayMoveBottomToTop(int radius);
+    void SprayMoveFromCenter(int radius);
+    void SprayMoveFromPoint(int radius, int px, int py);   // the point in buffer rows
 
 
     // ----- light diffusion, metal curves, blinds, frames and glows (filters/LightDiffusion.cpp, Metal.cpp, Blinds.cpp, Glow.cpp)
