@@ -326,6 +326,25 @@ public:
 
 
     // ----- halftone, one-ink and two-colour prints (filters/Halftone.cpp, Print.cpp)
+    // The 4 x 4 ordered-dither matrix the print commands pass (thresholds 0..240, row by row).
+    static constexpr int kPrintDitherSize = 4;
+    static constexpr int kPrintDitherMatrix[16] = {0,   128, 32,  160, 192, 64,  224, 96,
+                                                   48,  176, 16,  144, 240, 112, 208, 80};
+    // Halftones: an n x n threshold matrix anchored at the bottom-left pixel (n < 1 returns
+    // at once), or error gathered from the decided neighbours below and to the left.
+    void PrintOrderedMono(const int* matrix, int n);
+    void PrintOrderedColor(const int* matrix, int n);
+    void PrintDiffusionMono();
+    void PrintDiffusionColor();
+    void PrintThreeLevelMono();
+    void PrintThreeLevelColor();
+    // One-ink (ink on white) and two-colour prints chosen by the luma; colours as colour references.
+    void MonoPrintOrdered(const int* matrix, int n, uint32_t ink);
+    void MonoPrintDiffusion(uint32_t ink);
+    void MonoPrintThreeLevel(uint32_t ink);
+    void DuotonePrintOrdered(const int* matrix, int n, uint32_t dark, uint32_t light);
+    void DuotonePrintDiffusion(uint32_t dark, uint32_t light);
+    void DuotonePrintThreeLevel(uint32_t dark, uint32_t light);
 
 
     // ----- rank filter, glass and pyramid effects (filters/Rank.cpp, Glass.cpp, Pyramid.cpp)
