@@ -67,6 +67,7 @@ CVelmoraDoc::CVelmoraDoc(const QString& workFolderOverride_)
     RegisterCommands();
     RegisterMosaicSettingsCommands();
     RegisterMosaicCommands();
+    RegisterMosaicOutputCommands();
 }
 
 CVelmoraDoc::~CVelmoraDoc()
