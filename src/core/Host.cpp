@@ -27,15 +27,24 @@ private:
 
 SilentHost g_silent;
 Host* g_host = &g_silent;
+thread_local Host* t_host = nullptr;
 
 } // namespace
 
-Host& host() { return *g_host; }
+Host& host() { return t_host ? *t_host : *g_host; }
+
+WorkerThreadHost::WorkerThreadHost() : previous(t_host), own(new SilentHost) { t_host = own; }
+
+WorkerThreadHost::~WorkerThreadHost()
+{
+    t_host = previous;
+    delete own;
+}
 void setHost(Host* h) { g_host = h ? h : &g_silent; }
 
 void beginRowStep(int k)
 {
-    Host& h = *g_host;
+    Host& h = host();
     h.setProgressPos(h.getProgressPos() + k);
     h.pumpEvents();
     h.disableMainWindow();
@@ -44,6 +53,6 @@ void beginRowStep(int k)
         h.showProgress();
 }
 
-void endRowStep() { g_host->endWaitCursor(); }
+void endRowStep() { host().endWaitCursor(); }
 
 } // namespace core

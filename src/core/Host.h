@@ -42,6 +42,20 @@ Host& host();
 // Installs a host (nullptr restores the silent one). The caller keeps ownership.
 void setHost(Host* h);
 
+// Worker threads run picture operations without reaching the user interface: while a
+// guard lives, host() on its thread answers a silent host of that thread's own.
+class WorkerThreadHost {
+public:
+    WorkerThreadHost();
+    ~WorkerThreadHost();
+    WorkerThreadHost(const WorkerThreadHost&) = delete;
+    WorkerThreadHost& operator=(const WorkerThreadHost&) = delete;
+
+private:
+    Host* previous;
+    Host* own;
+};
+
 // The per-row step of every long operation: progress + k, drain, block input,
 // wait cursor, show the bar when hidden. endRowStep() ends the row's wait cursor.
 void beginRowStep(int k = 1);

@@ -66,6 +66,7 @@ CVelmoraDoc::CVelmoraDoc(const QString& workFolderOverride_)
     captureFolderChosen = 0;
     RegisterCommands();
     RegisterMosaicSettingsCommands();
+    RegisterMosaicCreationCommands();
     RegisterMosaicCommands();
     RegisterMosaicOutputCommands();
 }

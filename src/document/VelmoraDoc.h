@@ -4,6 +4,7 @@
 // nothing in its own files: opening reads nothing, saving writes an empty file.
 #include "dialogs/tone/FillDlg.h"
 #include "platform/CommandMap.h"
+#include "mosaic/MosaicRun.h"
 #include "mosaic/MosaicTypes.h"
 
 #include <QObject>
@@ -209,6 +210,14 @@ public:
     // The last completed run; filled at a run's normal end and read by everything that
     // asks which tile lies in which cell of the shown mosaic.
     mosaic::CompletedRun lastRun;
+    // Creation commands 33097 and 33128 (VelmoraDocMosaicCreate.cpp): one run on the
+    // user-interface thread; the high-quality run shrinks full-size tiles, the fast run
+    // samples them straight to the cell size.
+    void RegisterMosaicCreationCommands();
+    void OnCreateMosaicHQ();
+    void OnCreateMosaicFast();
+    // Followers of a run's steps (the measuring tool, tests); empty by default.
+    mosaic::RunObserver runObserver;
     int gridSize = 3;
     double carryR = 0.0;
     double carryG = 0.0;

@@ -24,6 +24,9 @@ using Ik5PngFileSaveFn = int (*)(const char* path, Ik5Handle handle, int interla
 using Ik5TiffFileSaveFn = int (*)(const char* path, Ik5Handle handle, int compression, int, int, const char*,
                                   int, const char*, const char*, const char*);
 using Ik5FreeMemoryFn = void (*)(Ik5Handle handle);
+// A picture sampled by nearest neighbour to width × height, decoding only the rows it
+// samples; null when the file cannot be sampled that way (a whole load then decides).
+using Ik5FileLoadSampledFn = Ik5Handle (*)(const char* path, int width, int height);
 }
 
 namespace ik5 {

@@ -6,6 +6,12 @@
 #include <png.h>
 #include <tiffio.h>
 #include <turbojpeg.h>
+// jpeglib.h needs FILE and size_t declared first.
+#include <cstddef>
+#include <cstdio>
+#include <jpeglib.h>
+
+#include <csetjmp>
 
 #include <sys/stat.h>
 
@@ -142,7 +148,113 @@ bool writePng(const char* path, const ik5::Picture& pic, bool interlace, std::ve
     return written;
 }
 
+// Errors of the row-skipping decoder: an error jumps back, a warning (damaged data) is
+// remembered and fails the load, as the whole-picture decoder stops on warnings.
+struct SampledErrors {
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+    bool warned;
+};
+
+void sampledErrorExit(j_common_ptr info) { std::longjmp(reinterpret_cast<SampledErrors*>(info->err)->jump, 1); }
+
+void sampledMessage(j_common_ptr info, int level)
+{
+    if (level < 0)
+        reinterpret_cast<SampledErrors*>(info->err)->warned = true;
+}
+
+// Nearest-neighbour sampling of a baseline JPEG to w × h, decoding only the source rows
+// it samples (the others are skipped in the decoder). Null when the picture cannot be
+// sampled this way (progressive, CMYK, damaged, unreadable): the caller then decodes it
+// whole, which gives the same bytes or the same failure.
+void* sampleJpeg(const std::vector<unsigned char>& data, int w, int h)
+{
+    jpeg_decompress_struct info;
+    SampledErrors errors;
+    info.err = jpeg_std_error(&errors.mgr);
+    errors.mgr.error_exit = sampledErrorExit;
+    errors.mgr.emit_message = sampledMessage;
+    errors.warned = false;
+    void* volatile handle = nullptr;
+    unsigned char* volatile line = nullptr;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        std::free(handle);
+        std::free(line);
+        return nullptr;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || info.progressive_mode ||
+        info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK)
+        std::longjmp(errors.jump, 1);
+    info.out_color_space = JCS_EXT_BGR;
+    const int srcW = int(info.image_width);
+    const int srcH = int(info.image_height);
+    // The whole-picture decoder refuses sources over the buffer cap: so does this one.
+    if (core::bufferBytes24(srcW, srcH) == 0)
+        std::longjmp(errors.jump, 1);
+    jpeg_start_decompress(&info);
+    if (int(info.output_width) != srcW || int(info.output_height) != srcH || info.output_components != 3)
+        std::longjmp(errors.jump, 1);
+    handle = ik5::allocHandle24(w, h);
+    line = static_cast<unsigned char*>(std::malloc(size_t(srcW) * 3));
+    if (!handle || !line)
+        std::longjmp(errors.jump, 1);
+    const double kx = double(srcW) / w;
+    const double ky = double(srcH) / h;
+    const size_t stride = core::stride24(w);
+    uint8_t* bits = ik5::handleBits(handle);
+    std::memset(bits, 0, stride * size_t(h));
+    int decodedRow = -1;   // the top-down source row now in `line`
+    // Picture rows count from the bottom, the decoder's from the top: the top picture
+    // row samples the first source row the decoder meets.
+    for (int y = h - 1; y >= 0; --y) {
+        int sy = core::truncToInt(y * ky);
+        if (sy > srcH - 1)
+            sy = srcH - 1;
+        const int topDown = srcH - 1 - sy;
+        if (topDown != decodedRow) {
+            if (JDIMENSION(topDown) > info.output_scanline)
+                jpeg_skip_scanlines(&info, JDIMENSION(topDown) - info.output_scanline);
+            JSAMPROW rows[1] = {line};
+            if (jpeg_read_scanlines(&info, rows, 1) != 1)
+                std::longjmp(errors.jump, 1);
+            decodedRow = topDown;
+        }
+        uint8_t* out = bits + size_t(y) * stride;
+        for (int x = 0; x < w; ++x) {
+            int sx = core::truncToInt(x * kx);
+            if (sx > srcW - 1)
+                sx = srcW - 1;
+            std::memcpy(out + size_t(x) * 3, line + size_t(sx) * 3, 3);
+        }
+    }
+    // The rest of the data is still read, so that damage anywhere fails the load.
+    if (info.output_scanline < info.output_height)
+        jpeg_skip_scanlines(&info, info.output_height - info.output_scanline);
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    std::free(line);
+    if (errors.warned) {
+        std::free(handle);
+        return nullptr;
+    }
+    return handle;
+}
+
 } // namespace
+
+IK5_EXPORT Ik5Handle IK5FileLoadSampled(const char* path, int width, int height)
+{
+    if (!path || width <= 0 || height <= 0)
+        return nullptr;
+    std::vector<unsigned char> data;
+    if (!readWholeFile(path, data))
+        return nullptr;
+    return sampleJpeg(data, width, height);
+}
 
 IK5_EXPORT Ik5Handle IK5FileLoad(const char* path, int, int, const char*, const char*, const char*)
 {

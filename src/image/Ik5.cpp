@@ -16,6 +16,7 @@ struct Bindings {
     Ik5CreateImageFn createImage = nullptr;
     Ik5FreeMemoryFn freeMemory = nullptr;
     Ik5FileLoadFn fileLoad = nullptr;
+    Ik5FileLoadSampledFn fileLoadSampled = nullptr;
     Ik5JpegFileSaveFn jpegSave = nullptr;
     Ik5BmpFileSaveFn bmpSave = nullptr;
     Ik5PngFileSaveFn pngSave = nullptr;
@@ -60,6 +61,7 @@ void LoadIk5LibrariesFrom(const std::string& folder)
     g_ik5.freeMemory = bind<Ik5FreeMemoryFn>(g_ik5.com, "IK5FreeMemory");
     g_ik5.file = openModule(folder, ik5::kFileModule);
     g_ik5.fileLoad = bind<Ik5FileLoadFn>(g_ik5.file, "IK5FileLoad");
+    g_ik5.fileLoadSampled = bind<Ik5FileLoadSampledFn>(g_ik5.file, "IK5FileLoadSampled");
     g_ik5.jpegSave = bind<Ik5JpegFileSaveFn>(g_ik5.file, "IK5JpegFileSave");
     g_ik5.bmpSave = bind<Ik5BmpFileSaveFn>(g_ik5.file, "IK5BmpFileSave");
     g_ik5.pngSave = bind<Ik5PngFileSaveFn>(g_ik5.file, "IK5PngFileSave");
@@ -80,6 +82,11 @@ void FreeIk5Libraries()
 Ik5Handle IK5FileLoad(const char* path, int a, int b, const char* s1, const char* s2, const char* s3)
 {
     return g_ik5.fileLoad ? g_ik5.fileLoad(path, a, b, s1, s2, s3) : nullptr;
+}
+
+Ik5Handle IK5FileLoadSampled(const char* path, int width, int height)
+{
+    return g_ik5.fileLoadSampled ? g_ik5.fileLoadSampled(path, width, height) : nullptr;
 }
 
 Ik5Handle IK5CreateImage(int width, int height, int bitCount, int red, int green, int blue, int a,

@@ -31,6 +31,9 @@ int IK5PngFileSave(const char* path, Ik5Handle handle, int interlace, int a = 0,
 int IK5TiffFileSave(const char* path, Ik5Handle handle, int compression, int a = 0, int b = 0,
                     const char* s1 = "", int c = 0, const char* s2 = "", const char* s3 = "", const char* s4 = "");
 void IK5FreeMemory(Ik5Handle handle);
+// Nearest-neighbour sample of a JPEG at width × height that decodes only the sampled rows;
+// null when the file cannot be sampled so (the caller then loads it whole).
+Ik5Handle IK5FileLoadSampled(const char* path, int width, int height);
 
 // Turns a live 24-bit handle into a plain row buffer (bottom row first, rows padded to
 // 4 bytes) that std::free releases, without copying the rows to new memory; the handle

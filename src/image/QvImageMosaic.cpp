@@ -83,6 +83,15 @@ bool CQvImage::LoadImageFileResized(const std::string& path, int w, int h)
     FreePixels();
     if (w <= 0 || h <= 0)
         return false;
+    // Most JPEGs are sampled in the decoder, which skips the rows that are never sampled.
+    if (Ik5Handle sampled = IK5FileLoadSampled(path.c_str(), w, h)) {
+        width = w;
+        height = h;
+        bytesPerPixel = 3;
+        fileName = path;
+        pixels = Ik5AdoptRows(sampled);
+        return true;
+    }
     imageHandle = IK5FileLoad(path.c_str(), 0, 0, "", "", "");
     if (!imageHandle)
         return false;

@@ -1,0 +1,502 @@
+// Creating the mosaic: the two creation commands run one pipeline on the user-interface
+// thread inside the command handler. Every tile is analysed and stored reduced to the
+// cell size, the background is corrected towards the tiles and resized, every cell is
+// analysed, the cells are ordered most varied first, and cell after cell a tile is
+// chosen, corrected, blended and written into the picture. Between steps the pending
+// events are delivered, so the processing window's "中止" ends the run at the next check.
+#include "document/VelmoraDoc.h"
+
+#include "app/MainFrame.h"
+#include "app/VelmoraView.h"
+#include "core/CrtRand.h"
+#include "core/Color.h"
+#include "core/Errors.h"
+#include "core/Host.h"
+#include "core/Numeric.h"
+#include "image/QvImage.h"
+#include "mosaic/CellOrder.h"
+#include "mosaic/MosaicRun.h"
+#include "mosaic/RZNView.h"
+#include "mosaic/TilePrefetch.h"
+#include "platform/Profile.h"
+#include "platform/Prompts.h"
+#include "platform/ResourceString.h"
+#include "resources/Ids.h"
+
+#include <QFile>
+#include <QRect>
+
+#include <cmath>
+#include <memory>
+#include <new>
+
+namespace {
+
+const QString kCompleted = QStringLiteral("完了");
+const QString kAborted = QStringLiteral("処理を中止しました。");
+const QString kNoUsableTile = QStringLiteral("使用できるコマ画像がありません。");
+const QString kNoTileLeft = QStringLiteral("配置できるコマ画像がなくなりました。");
+
+std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+void dropPicture(CQvImage*& picture)
+{
+    if (!picture)
+        return;
+    picture->FreePixels();
+    delete picture;
+    picture = nullptr;
+}
+
+void message(const QString& text) { platform::prompts().messageBox(text, QMessageBox::Ok); }
+
+int enabledTiles(const CVelmoraDoc& doc)
+{
+    int count = 0;
+    for (size_t i = 0; i < doc.tileNames.size() && i < doc.tileEnabled.size(); ++i)
+        count += doc.tileEnabled[i] != 0 ? 1 : 0;
+    return count;
+}
+
+// The main view fits the picture it now shows.
+void showViewPicture()
+{
+    if (!g_pVelmoraView)
+        return;
+    g_pVelmoraView->fitToWindow = 1;
+    g_pVelmoraView->UpdateZoom();
+    g_pVelmoraView->viewport()->update();
+    g_pVelmoraView->UpdateScrollSizes();
+}
+
+class CreationRun {
+public:
+    CreationRun(CVelmoraDoc& doc, bool fast) : doc(doc), fast(fast) {}
+    void run();
+
+private:
+    // Delivers the pending events; false when the run has been stopped meanwhile.
+    bool drainAndCheck()
+    {
+        core::host().pumpEvents();
+        return doc.busy != 0;
+    }
+    void notify(mosaic::RunPhase phase)
+    {
+        if (doc.runObserver.phaseDone)
+            doc.runObserver.phaseDone(phase);
+    }
+    void putBackSettings();
+    void releaseErrorRows();
+    // The run stopped: a check found it aborted, or no tile could be placed.
+    void endEarly(const QString& text);
+    bool tilePass();
+    bool analysePass();
+    void orderCells();
+    bool placementPass();
+    void finish();
+    int chooseTile(int col, int row, int k, int N);
+    void repaintCell(int col, int row);
+
+    CVelmoraDoc& doc;
+    const bool fast;
+    bool overridden = false;
+    bool ended = false;
+    mosaic::MethodSettings userSettings;
+    std::unique_ptr<mosaic::TilePrefetch> prefetch;
+};
+
+void CreationRun::putBackSettings()
+{
+    if (!overridden)
+        return;
+    doc.scatter1 = userSettings.scatter1;
+    doc.scatter2 = userSettings.scatter2;
+    doc.weightRedHue = userSettings.weightRedHue;
+    doc.weightGreenSaturation = userSettings.weightGreenSaturation;
+    doc.weightBlueBrightness = userSettings.weightBlueBrightness;
+    doc.gridSize = userSettings.gridSize;
+    overridden = false;
+}
+
+void CreationRun::releaseErrorRows()
+{
+    for (auto* rows : {&doc.errorRowsA, &doc.errorRowsB})
+        for (std::vector<double>& row : *rows)
+            std::vector<double>().swap(row);
+}
+
+void CreationRun::endEarly(const QString& text)
+{
+    ended = true;
+    prefetch.reset();
+    // Whatever stopped the run, the processing window goes and busy is clear, so going
+    // back to the background is possible.
+    if (g_pVelmoraView)
+        g_pVelmoraView->HideProgressDialog();
+    doc.busy = 0;
+    message(text);
+    putBackSettings();
+    if (doc.selectionType == 2)
+        releaseErrorRows();
+    doc.OnMosaicBack();
+    doc.DeleteTileTempFiles();
+}
+
+bool CreationRun::tilePass()
+{
+    const int n = doc.gridSize;
+    const size_t blocks = size_t(n) * size_t(n);
+    const int tiles = int(doc.tileNames.size());
+    prefetch = std::make_unique<mosaic::TilePrefetch>(
+        doc.tileSourcePaths, fast ? mosaic::TileLoadMode::Sampled : mosaic::TileLoadMode::Resampled,
+        doc.cellWidth, doc.cellHeight);
+    for (int i = 0; i < tiles; ++i) {
+        if (!drainAndCheck())
+            return false;
+        if (g_pMainFrame) {
+            g_pMainFrame->SelectTileLine(i);
+            g_pMainFrame->RefreshTileLine(i);
+        }
+        dropPicture(doc.viewImage);
+        doc.viewImage = new CQvImage;
+        const bool loaded = prefetch->take(size_t(i), *doc.viewImage);
+        if (!loaded) {
+            dropPicture(doc.viewImage);
+            doc.tileEnabled[size_t(i)] = 0;
+            // Never read: the tile is disabled.
+            for (std::vector<double>* list : {&doc.tileMeanR, &doc.tileMeanG, &doc.tileMeanB, &doc.tileHue,
+                                              &doc.tileChroma, &doc.tileLuma})
+                list->insert(list->end(), blocks, 0.0);
+            continue;
+        }
+        CQvImage& picture = *doc.viewImage;
+        picture.ComputeCellColors(n);
+        const std::pair<std::vector<double>*, double*> stats[] = {
+            {&doc.tileMeanR, picture.cellRed}, {&doc.tileMeanG, picture.cellGreen},
+            {&doc.tileMeanB, picture.cellBlue}, {&doc.tileHue, picture.cellHue},
+            {&doc.tileChroma, picture.cellChroma}, {&doc.tileLuma, picture.cellLuma}};
+        for (const auto& [list, values] : stats)
+            list->insert(list->end(), values, values + blocks);
+        // A reduced copy that cannot be written is found missing at placement.
+        picture.SaveJpeg(doc.tileTempPaths[size_t(i)]);
+        showViewPicture();
+    }
+    prefetch.reset();
+    if (tiles > 0) {
+        if (!doc.viewImage)
+            doc.viewImage = new CQvImage;
+        doc.viewImage->LoadImageFile(doc.tileSourcePaths[size_t(tiles - 1)]);
+        if (g_pVelmoraView) {
+            g_pVelmoraView->UpdateZoom();
+            g_pVelmoraView->viewport()->update();
+            g_pVelmoraView->UpdateScrollSizes();
+        }
+    }
+    return true;
+}
+
+bool CreationRun::analysePass()
+{
+    const mosaic::CellGrid grid{doc.mosaicWidth, doc.mosaicHeight, doc.cellWidth, doc.cellHeight};
+    mosaic::CellStatisticsLists cells = doc.cellStatistics();
+    CQvImage& picture = *doc.backgroundImage;
+    return mosaic::analyseCells(picture.pixels, picture.Stride(), grid, doc.gridSize, cells,
+                                [this] { return drainAndCheck(); });
+}
+
+void CreationRun::orderCells()
+{
+    if (doc.selectionType == 2) {
+        mosaic::ReverseOddRows(doc.cellCols, doc.colCount, doc.rowCount);
+    } else {
+        std::vector<double> sums(doc.cellVarianceR.size());
+        for (size_t i = 0; i < sums.size(); ++i)
+            sums[i] = doc.cellVarianceR[i] + doc.cellVarianceG[i] + doc.cellVarianceB[i];
+        const std::vector<size_t> order = mosaic::OrderByVarianceSum(sums);
+        mosaic::ApplyOrder(doc.cellVarianceR, order);
+        mosaic::ApplyOrder(doc.cellVarianceG, order);
+        mosaic::ApplyOrder(doc.cellVarianceB, order);
+        mosaic::ApplyOrder(doc.cellCols, order);
+        mosaic::ApplyOrder(doc.cellRows, order);
+    }
+    doc.orderCols.insert(doc.orderCols.end(), doc.cellCols.begin(), doc.cellCols.end());
+    doc.orderRows.insert(doc.orderRows.end(), doc.cellRows.begin(), doc.cellRows.end());
+    doc.maskCount = int(doc.cellCols.size()) / 2;
+    core::CrtRand::seed(0);
+    if (doc.selectionType == 2) {
+        doc.carryR = doc.carryG = doc.carryB = 0.0;
+        releaseErrorRows();
+        for (auto* rows : {&doc.errorRowsA, &doc.errorRowsB})
+            for (std::vector<double>& row : *rows)
+                row.assign(size_t(doc.colCount), 0.0);
+    }
+}
+
+int CreationRun::chooseTile(int col, int row, int k, int N)
+{
+    switch (doc.selectionType) {
+    case 0:
+        return doc.calculationMethod == 0 ? doc.SelectTileRGB(col, row, k, N) : doc.SelectTileHSV(col, row, k, N);
+    case 1: {
+        const int enabled = enabledTiles(doc);
+        return enabled > 0 ? doc.SelectTileLimited(col, row, mosaic::useLimit(N, enabled)) : -1;
+    }
+    case 2: return doc.SelectTileDot(col, row, N);
+    default: return -1;
+    }
+}
+
+void CreationRun::repaintCell(int col, int row)
+{
+    if (!g_pRZNView)
+        return;
+    const int cw = doc.cellWidth;
+    const int ch = doc.cellHeight;
+    QRect rect;
+    if (g_pRZNView->fitToWindow) {
+        const double z = g_pRZNView->zoom;
+        const int left = core::truncToInt(z * col * cw);
+        const int top = core::truncToInt(z * (doc.rowCount - row - 1) * ch - 1.0);
+        const int right = core::truncToInt(z * (col + 1) * cw);
+        const int bottom = core::truncToInt(z * (doc.rowCount - row) * ch);
+        rect = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    } else {
+        const QPoint scroll = g_pRZNView->ScrollPosition();
+        rect = QRect(col * cw, (doc.rowCount - row - 1) * ch, cw, ch).translated(-scroll);
+    }
+    g_pRZNView->viewport()->update(rect);
+}
+
+bool CreationRun::placementPass()
+{
+    const int N = int(doc.cellCols.size());
+    const int tiles = int(doc.tileNames.size());
+    CQvImage& picture = *doc.backgroundImage;
+    for (int k = 0; k < N; ++k) {
+        if (!drainAndCheck())
+            return false;
+        const int col = doc.cellCols[size_t(k)];
+        const int row = doc.cellRows[size_t(k)];
+        // A tile whose reduced copy cannot be read is disabled and another is chosen; the
+        // run stops when none is left to choose.
+        int t = -1;
+        for (int retries = 0;; ++retries) {
+            t = chooseTile(col, row, k, N);
+            if (t < 0 || t >= tiles) {
+                endEarly(kNoTileLeft);
+                return false;
+            }
+            if (doc.LoadTileImage(t))
+                break;
+            doc.tileEnabled[size_t(t)] = 0;
+            if (enabledTiles(doc) == 0 || retries + 1 >= tiles) {
+                endEarly(kNoTileLeft);
+                return false;
+            }
+        }
+        doc.placedTiles.push_back(t);
+        doc.tileUseCount[size_t(t)] += 1;
+        if (g_pMainFrame)
+            g_pMainFrame->RefreshTileLine(t);
+        CQvImage& tile = *doc.tileImage;
+        if (doc.correctTiles)
+            tile.ShiftTowardColor(mosaic::cellTargetColor(doc.cellStatistics(), col, row, doc.colCount, doc.gridSize),
+                                  doc.tileCorrection);
+        // A reduced copy of another size (written over by hand) fills only what fits.
+        if (tile.pixels && tile.width >= doc.cellWidth && tile.height >= doc.cellHeight)
+            mosaic::writeTileIntoCell(picture.pixels, picture.Stride(), tile.pixels, tile.Stride(), doc.cellWidth,
+                                      doc.cellHeight, col, row, doc.blendBackground != 0, doc.blendPercent);
+        repaintCell(col, row);
+        if (doc.runObserver.cellPlaced)
+            doc.runObserver.cellPlaced(k + 1);
+    }
+    return true;
+}
+
+void CreationRun::finish()
+{
+    if (doc.selectionType == 2)
+        releaseErrorRows();
+    const int C = doc.mosaicWidth / doc.cellWidth;
+    const int R = doc.mosaicHeight / doc.cellHeight;
+    const std::vector<size_t> raster = mosaic::RasterOrderFromTop(doc.cellCols, doc.cellRows, C, R);
+    mosaic::ApplyOrder(doc.placedTiles, raster);
+    mosaic::ApplyOrder(doc.cellCols, raster);
+    mosaic::ApplyOrder(doc.cellRows, raster);
+
+    // The grid the run used, before the user's own settings come back.
+    mosaic::CompletedRun& last = doc.lastRun;
+    last.present = true;
+    last.placedTiles = doc.placedTiles;
+    last.orderCols = doc.orderCols;
+    last.orderRows = doc.orderRows;
+    last.cellMeanR = doc.cellMeanR;
+    last.cellMeanG = doc.cellMeanG;
+    last.cellMeanB = doc.cellMeanB;
+    last.gridSize = doc.gridSize;
+    last.mosaicWidth = doc.mosaicWidth;
+    last.mosaicHeight = doc.mosaicHeight;
+    last.cellWidth = doc.cellWidth;
+    last.cellHeight = doc.cellHeight;
+    last.rowCount = doc.rowCount;
+    last.colCount = doc.colCount;
+
+    putBackSettings();
+    doc.lastMosaicWidth = doc.mosaicWidth;
+    doc.lastMosaicHeight = doc.mosaicHeight;
+    doc.lastCellWidth = doc.cellWidth;
+    doc.lastCellHeight = doc.cellHeight;
+    doc.lastRowCount = doc.rowCount;
+    doc.lastColCount = doc.colCount;
+    doc.mixCols = doc.orderCols;
+    doc.mixRows = doc.orderRows;
+
+    bool snapshotWritten = true;
+    try {
+        if (doc.mosaicSaved)
+            CQvImage::DeleteFileIfExists(localPath(doc.GetTempFilePath(1)));
+        doc.backgroundImage->WriteTempFile(localPath(doc.GetTempFilePath(1)));
+    } catch (const core::FileError&) {
+        snapshotWritten = false;
+    }
+    // Forward is offered only for a mosaic that is really on disk.
+    doc.mosaicSaved = snapshotWritten ? 1 : 0;
+    doc.backgroundShown = 0;
+    doc.maskShown = 0;
+    doc.maskDefined = 0;
+
+    platform::Profile::writeInt(QStringLiteral("range"), QStringLiteral("m_top"), 0);
+    platform::Profile::writeInt(QStringLiteral("range"), QStringLiteral("m_bottom"), doc.rowCount - 1);
+    doc.DeleteTileTempFiles();
+    if (g_pVelmoraView)
+        g_pVelmoraView->HideProgressDialog();
+    doc.busy = 0;
+    if (!snapshotWritten)
+        message(platform::LoadQString(res::IDS_FILE_SAVE_FAILED));
+    message(kCompleted);
+    if (g_pRZNView)
+        g_pRZNView->SelectTileIfDragging(0, 0);
+    if (!doc.placedTiles.empty() && g_pMainFrame) {
+        g_pMainFrame->SelectTileLine(doc.placedTiles[0]);
+        g_pMainFrame->ShowSelectedTile();
+    }
+}
+
+void CreationRun::run()
+{
+    if (doc.busy)
+        return;
+    // Nothing to work on: the commands are enabled only with a background and settings.
+    if (!doc.backgroundImage || !doc.backgroundImage->pixels || doc.colCount <= 0 || doc.rowCount <= 0 ||
+        doc.cellWidth <= 0 || doc.cellHeight <= 0 || doc.gridSize <= 0)
+        return;
+    const mosaic::TileEntryLists entries = doc.tileEntries();
+    if (!entries.consistent() || enabledTiles(doc) == 0) {
+        message(kNoUsableTile);
+        return;
+    }
+
+    // ----- guard and overrides
+    mosaic::MethodSettings fixed;
+    if (mosaic::methodOverrides(doc.selectionType, fixed)) {
+        userSettings = {doc.scatter1, doc.scatter2, doc.weightRedHue, doc.weightGreenSaturation,
+                        doc.weightBlueBrightness, doc.gridSize};
+        overridden = true;
+        doc.scatter1 = fixed.scatter1;
+        doc.scatter2 = fixed.scatter2;
+        doc.weightRedHue = fixed.weightRedHue;
+        doc.weightGreenSaturation = fixed.weightGreenSaturation;
+        doc.weightBlueBrightness = fixed.weightBlueBrightness;
+        doc.gridSize = fixed.gridSize;
+    }
+
+    // ----- start
+    doc.candidateList.clear();
+    doc.placedTiles.clear();
+    doc.tileStatistics().clear();
+    doc.cellStatistics().clear();
+    doc.orderCols.clear();
+    doc.orderRows.clear();
+    doc.busy = 1;
+    if (g_pVelmoraView)
+        g_pVelmoraView->ShowProgressDialog(fast ? 3 : 1);
+    doc.runBackgroundWidth = doc.backgroundImage->width;
+    doc.runBackgroundHeight = doc.backgroundImage->height;
+    try {
+        if (doc.backgroundSaved)
+            CQvImage::DeleteFileIfExists(localPath(doc.GetTempFilePath(0)));
+        doc.backgroundImage->WriteTempFile(localPath(doc.GetTempFilePath(0)));
+    } catch (const core::FileError&) {
+        // Without the background on disk neither abort nor back could restore it.
+        putBackSettings();
+        if (g_pVelmoraView)
+            g_pVelmoraView->HideProgressDialog();
+        doc.busy = 0;
+        doc.backgroundSaved = 0;
+        message(platform::LoadQString(res::IDS_FILE_SAVE_FAILED));
+        return;
+    }
+    doc.backgroundSaved = 1;
+    std::fill(doc.tileUseCount.begin(), doc.tileUseCount.end(), 0);
+
+    if (!tilePass())
+        return endEarly(kAborted);
+    notify(mosaic::RunPhase::Tiles);
+
+    // ----- background preparation
+    // Every picture failed to load: the correction would have no tile to move towards.
+    if (doc.CountedEnabledTiles() == 0)
+        return endEarly(kNoTileLeft);
+    core::Host& host = core::host();
+    host.disableMainWindow();
+    CQvImage& background = *doc.backgroundImage;
+    if (doc.correctBackground) {
+        const double low[3] = {doc.TileMinRed(), doc.TileMinGreen(), doc.TileMinBlue()};
+        const double high[3] = {doc.TileMaxRed(), doc.TileMaxGreen(), doc.TileMaxBlue()};
+        for (int c = 1; c <= 3; ++c)
+            background.MapChannelLevelsBlend(0.0f, 255.0f, float(-low[c - 1]), float(510.0 - high[c - 1]), c,
+                                             doc.backgroundCorrection);
+        const uint32_t mean = core::makeColorRef(uint8_t(core::truncToInt(doc.TileMeanRed())),
+                                                 uint8_t(core::truncToInt(doc.TileMeanGreen())),
+                                                 uint8_t(core::truncToInt(doc.TileMeanBlue())));
+        background.ShiftTowardColor(mean, doc.backgroundCorrection);
+    }
+    background.ResampleBilinear(doc.mosaicWidth, doc.mosaicHeight);
+    host.enableMainWindow();
+    if (g_pRZNView) {
+        g_pRZNView->fitToWindow = 1;
+        g_pRZNView->UpdateZoom();
+        g_pRZNView->viewport()->update();
+        g_pRZNView->UpdateScrollSizes();
+    }
+    notify(mosaic::RunPhase::Background);
+
+    if (!analysePass())
+        return endEarly(kAborted);
+    notify(mosaic::RunPhase::Cells);
+
+    orderCells();
+    notify(mosaic::RunPhase::Order);
+
+    if (!placementPass()) {
+        // A stop for want of tiles has already cleaned up.
+        if (!ended)
+            endEarly(kAborted);
+        return;
+    }
+    notify(mosaic::RunPhase::Placement);
+    finish();
+}
+
+} // namespace
+
+void CVelmoraDoc::RegisterMosaicCreationCommands()
+{
+    commands.on(res::ID_MOSAIC_CREATE_HQ, [this] { OnCreateMosaicHQ(); });
+    commands.on(res::ID_MOSAIC_CREATE_FAST, [this] { OnCreateMosaicFast(); });
+}
+
+void CVelmoraDoc::OnCreateMosaicHQ() { CreationRun(*this, false).run(); }
+
+void CVelmoraDoc::OnCreateMosaicFast() { CreationRun(*this, true).run(); }
