@@ -69,6 +69,7 @@ CVelmoraDoc::CVelmoraDoc(const QString& workFolderOverride_)
     RegisterMosaicCreationCommands();
     RegisterMosaicCommands();
     RegisterEditCommands();
+    RegisterMosaicOutputCommands();
 }
 
 CVelmoraDoc::~CVelmoraDoc()

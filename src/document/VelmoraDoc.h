@@ -109,6 +109,17 @@ public:
     void OnUpdateMosaicBack(platform::CommandUI& ui);
     void OnUpdateMosaicForward(platform::CommandUI& ui);
     void OnUpdateCreateMosaic(platform::CommandUI& ui);
+    // Saving the mosaic with its cell-order file and the cell mask (VelmoraDocMosaicOutput.cpp).
+    void RegisterMosaicOutputCommands();
+    void OnSaveMosaic();
+    void OnUpdateSaveMosaic(platform::CommandUI& ui);
+    void OnMaskTiles();
+    void OnToggleCellMask();
+    void OnUpdateMaskTiles(platform::CommandUI& ui);
+    void OnUpdateToggleCellMask(platform::CommandUI& ui);
+    // Paints the mask into the shown mosaic from the last completed run's cells; the base
+    // copy keeps the unmasked mosaic.
+    void ApplyCellMask();
     // The parallel lists of each record, bound together.
     mosaic::TileEntryLists tileEntries();
     mosaic::TileStatisticsLists tileStatistics();

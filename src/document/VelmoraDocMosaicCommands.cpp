@@ -204,6 +204,12 @@ void CVelmoraDoc::OnMosaicForward()
     }
     dropPicture(backgroundImage);
     backgroundImage = picture.release();
+    // The snapshot holds the unmasked mosaic: a mask that was shown is painted again.
+    if (maskDefined && maskShown) {
+        maskShown = 0;
+        ApplyCellMask();
+        maskShown = 1;
+    }
     refreshMosaicView();
     backgroundShown = 0;
 }

@@ -412,6 +412,23 @@ inline constexpr int IDC_ROTATION_180 = 1062;             // "180度回転"
 inline constexpr int IDS_FILE_OPEN_FAILED = 61458;        // "ファイルを開くことができませんでした。"
 inline constexpr int IDS_FILE_SAVE_FAILED = 61461;        // saving failed: install and start from the application menu
 
+// ----- cell masking (template 215, commands bound in the document only) and viewing settings (template 216)
+inline constexpr int ID_MOSAIC_MASK_TILES = 33120;        // asks for the masked cells and paints them black
+inline constexpr int ID_MOSAIC_TOGGLE_MASK = 33121;       // shows or hides the cell mask
+inline constexpr int IDD_MASK_TILES = 215;
+inline constexpr int IDC_MASK_COUNT_SLIDER = 1278;
+inline constexpr int IDC_MASK_COUNT_VALUE = 1279;         // read-only echo of the slider
+inline constexpr int IDC_MASK_FINEST = 1059;              // "細かい部分をマスクする" (first of the radio group)
+inline constexpr int IDC_MASK_COARSEST = 1060;            // "粗い部分をマスクする"
+inline constexpr int IDD_VIEWING_SETTINGS = 216;
+inline constexpr int IDC_VIEW_RUN_COUNT = 1055;           // number of runs, followed by "回"
+inline constexpr int IDC_VIEW_CELL_PAUSE = 1056;          // seconds after each placed cell
+inline constexpr int IDC_VIEW_END_PAUSE = 1057;           // seconds after each finished run
+inline constexpr int IDC_VIEW_REPEAT_COUNT = 1059;        // "回数指定" (first of the radio group)
+inline constexpr int IDC_VIEW_REPEAT_UNLIMITED = 1060;    // "無制限"
+inline constexpr int IDC_VIEW_SHOW_BACKGROUND = 1061;     // "背景画像を表示" (first of the radio group)
+inline constexpr int IDC_VIEW_HIDE_BACKGROUND = 1062;     // "背景画像を隠す"
+
 // ----- application, About box, document and help pages
 inline constexpr int ID_HELP_AUTHOR_PAGE = 32949;           // asks, then opens the home page (no resource)
 inline constexpr int ID_HELP_VIDEO_PAGE = 33118;            // the photo-mosaic explanation page (no resource)
