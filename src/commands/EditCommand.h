@@ -83,10 +83,10 @@ struct DialogSpec {
 template <class Dlg>
 DialogSpec dialogOf(int mode = -1, std::function<void(Dlg&)> prepare = {})
 {
-    DialogSpec spec;
-    spec.kind = DialogSpec::Kind::Own;
-    spec.mode = mode;
-    spec.create = [mode, prepare]() -> std::unique_ptr<QDialog> {
+    DialogSpec how;
+    how.kind = DialogSpec::Kind::Own;
+    how.mode = mode;
+    how.create = [mode, prepare]() -> std::unique_ptr<QDialog> {
         auto dlg = std::make_unique<Dlg>(nullptr);
         if constexpr (requires(Dlg& d) { d.mode = 0; }) {
             if (mode >= 0)
@@ -96,14 +96,14 @@ DialogSpec dialogOf(int mode = -1, std::function<void(Dlg&)> prepare = {})
             prepare(*dlg);
         return dlg;
     };
-    spec.modal = [](QDialog& d) {
+    how.modal = [](QDialog& d) {
         Dlg& dlg = dynamic_cast<Dlg&>(d);
         if constexpr (requires(Dlg& x) { x.DoModal(); })
             return dlg.DoModal() != 2;   // 2: Cancel
         else
             return dlg.exec() != 0;      // 0: rejected
     };
-    return spec;
+    return how;
 }
 // The document's fill dialog, run but never created or deleted.
 DialogSpec fillDialog();
@@ -184,6 +184,6 @@ CQvImage* EditablePicture(const CVelmoraDoc& doc);
 // members the command reads and answers true (OK) or false (Cancel) without showing it.
 using DialogRunner = std::function<bool(QDialog& dialog)>;
 void setDialogRunner(DialogRunner runner);   // empty: the dialogs' own modal run
-bool runDialog(QDialog& dialog, const DialogSpec& spec);
+bool runDialog(QDialog& dialog, const DialogSpec& how);
 
 } // namespace edit

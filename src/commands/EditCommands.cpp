@@ -183,28 +183,28 @@ void moveInHistory(CVelmoraDoc& doc, bool back)
 
 DialogSpec fillDialog()
 {
-    DialogSpec spec;
-    spec.kind = DialogSpec::Kind::FillMember;
-    spec.modal = [](QDialog& d) { return d.exec() != 0; };
-    return spec;
+    DialogSpec how;
+    how.kind = DialogSpec::Kind::FillMember;
+    how.modal = [](QDialog& d) { return d.exec() != 0; };
+    return how;
 }
 
 DialogSpec colorDialog(const char* key)
 {
-    DialogSpec spec;
-    spec.kind = DialogSpec::Kind::Color;
-    spec.colorKey = key;
-    return spec;
+    DialogSpec how;
+    how.kind = DialogSpec::Kind::Color;
+    how.colorKey = key;
+    return how;
 }
 
 void setDialogRunner(DialogRunner runner) { replacedRunner() = std::move(runner); }
 
-bool runDialog(QDialog& dialog, const DialogSpec& spec)
+bool runDialog(QDialog& dialog, const DialogSpec& how)
 {
     if (replacedRunner())
         return replacedRunner()(dialog);
-    if (spec.modal)
-        return spec.modal(dialog);
+    if (how.modal)
+        return how.modal(dialog);
     return dialog.exec() != 0;
 }
 
