@@ -40,19 +40,10 @@ void copyPixel(uint8_t* to, const uint8_t* from)
 // (x, y) of the new picture takes base pixel (oldW - 1 - y, x): a clockwise turn.
 void CQvImage::TurnRight90()
 {
-    CommitToBase();
-    if (!HasBase() || width <= 0 || height <= 0)
+    int oldW = 0, oldH = 0;
+    size_t oldStride = 0;
+    if (!BeginResample(height, width, oldW, oldH, oldStride))
         return;
-    const int oldW = width;
-    const int oldH = height;
-    const size_t oldStride = Stride();
-    uint8_t* fresh = AllocPictureBuffer(oldH, oldW);
-    RecordBufferSizes();
-    FreePixels();
-    width = oldH;
-    height = oldW;
-    pixels = fresh;
-    MadeForCurrentSize(pixels, pixelsMadeFor);
     const size_t stride = Stride();
     for (int i = 0; i < height; ++i) {
         TurnRowStep step;
@@ -66,19 +57,10 @@ void CQvImage::TurnRight90()
 // (x, y) of the new picture takes base pixel (y, oldH - 1 - x): an anticlockwise turn.
 void CQvImage::TurnLeft90()
 {
-    CommitToBase();
-    if (!HasBase() || width <= 0 || height <= 0)
+    int oldW = 0, oldH = 0;
+    size_t oldStride = 0;
+    if (!BeginResample(height, width, oldW, oldH, oldStride))
         return;
-    const int oldW = width;
-    const int oldH = height;
-    const size_t oldStride = Stride();
-    uint8_t* fresh = AllocPictureBuffer(oldH, oldW);
-    RecordBufferSizes();
-    FreePixels();
-    width = oldH;
-    height = oldW;
-    pixels = fresh;
-    MadeForCurrentSize(pixels, pixelsMadeFor);
     const size_t stride = Stride();
     for (int i = 0; i < height; ++i) {
         TurnRowStep step;
