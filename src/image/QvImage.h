@@ -257,7 +257,11 @@ public:
     void SprayMoveFromPoint(int radius, int px, int py);   // the point in buffer rows
 
 
-    // ----- light diffusion, metal curves, blinds, frames and glows (filters/LightDiffusion.cpp, Metal.cpp, Blinds.cpp, Glow.cpp)
+    // ----- light diffusion, blinds and frames (filters/LightDiffusion.cpp, Blinds.cpp)
+
+    // ----- metal tone curves (filters/Metal.cpp)
+
+    // ----- compound glows and the Gaussian blur (filters/Glow.cpp)
 
 
     // ----- random runs, piles, oil painting, chocolate and cylinder blocks (filters/Runs.cpp, OilPaint.cpp, Chocolate.cpp)
