@@ -23,7 +23,7 @@ namespace {
 
 // Above this many tabulated distances the disc computes its roots pixel by pixel, so a
 // radius far beyond the dialog's range costs no memory beyond the picture's size.
-constexpr size_t kMaxDistanceTable = size_t(1) << 22;
+constexpr size_t kMaxDistanceTable = size_t(1) << 20;
 
 // The blend of one source channel into one target channel.
 struct Blend {

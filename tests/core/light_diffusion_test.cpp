@@ -137,6 +137,20 @@ TEST(DiffuseLight, RadiiBelowTwoChangeNothing)
         }
 }
 
+TEST(DiffuseLight, AHugeRadiusFadesAlmostNothingAcrossASmallPicture)
+{
+    // Radius INT_MAX: (255 / r) × (r − d) lies just below 255 at distances 1 and 2 (the disc
+    // and its squares taken without overflow), so the neighbours get 254.
+    const Rgb v254{254, 254, 254};
+    const std::vector<Rgb> in = {kWhite, kBlack, kBlack};
+    const std::vector<Rgb> expected = {kWhite, v254, v254};
+    EXPECT_EQ(diffused(3, 1, in, [](CQvImage& p) { p.DiffuseLightCloud(INT_MAX, 255); }), expected);
+    EXPECT_EQ(diffused(3, 1, in, [](CQvImage& p) { p.DiffuseLightLine(INT_MAX, 0.0, 255); }), expected);
+    EXPECT_EQ(diffused(3, 1, in, [](CQvImage& p) { p.DiffuseLightSnow(INT_MAX, 0.0, 1.0, -1.0, 255); }), expected);
+    // Up the column of a 1 × 3 picture the steep line of 90 degrees reaches both.
+    EXPECT_EQ(diffused(1, 3, in, [](CQvImage& p) { p.DiffuseLightLine(INT_MAX, radians(90), 255); }), expected);
+}
+
 TEST(DiffuseLightLine, OffsetsOnTheLineOfTheAngle)
 {
     // Radius 3 around (3, 3): 170 at distance 1, 85 at 2, 64 at √5.
