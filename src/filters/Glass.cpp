@@ -124,8 +124,7 @@ void glass(CQvImage& img, const Member& m, int a, int b)
         core::RowStep step(b);
         for (int64_t x0 = 0; x0 < w + wa; x0 += wa) {
             gather(img, m, x0, y0, wa, s);
-            for (int c = 0; c < 3; ++c)
-                filters::sortBytes(s.channel(c), s.n);
+            filters::sortChannels(s.channel(0), s.channel(1), s.channel(2), s.n);
             write(img, m, x0, y0, wa, wb, s);
         }
     }

@@ -95,8 +95,7 @@ void CQvImage::PyramidEffect(int blockWidth, int blockLength, int apexX, int ape
             }
             // Sorting the filled bytes alone is sorting the whole buffer: the rest are 255.
             for (int f = 0; f < FacetCount; ++f)
-                for (int ch = 0; ch < 3; ++ch)
-                    filters::sortBytes(buf.channel(f, ch), buf.count[f]);
+                filters::sortChannels(buf.channel(f, 0), buf.channel(f, 1), buf.channel(f, 2), buf.count[f]);
 
             // Write: each facet hands out its sorted values in turn; a facet asked for more
             // pixels than it gathered hands out 255.

@@ -249,6 +249,33 @@ private:
 
 } // namespace
 
+namespace {
+
+// Counting sort: the callers use only the order of the bytes. Counts as narrow as the
+// length allows, so that clearing and scanning them stays cheap for short ranges.
+template <class Count>
+void writeCounted(uint8_t* p, const Count* counts)
+{
+    for (int v = 0; v < 256; ++v) {
+        const size_t c = counts[v];
+        if (c == 0)
+            continue;
+        std::memset(p, v, c);
+        p += c;
+    }
+}
+
+template <class Count>
+void countingSort(uint8_t* p, size_t n)
+{
+    Count counts[256] = {};
+    for (size_t i = 0; i < n; ++i)
+        ++counts[p[i]];
+    writeCounted(p, counts);
+}
+
+} // namespace
+
 void filters::sortBytes(uint8_t* p, size_t n)
 {
     if (n <= 32) {
@@ -259,16 +286,31 @@ void filters::sortBytes(uint8_t* p, size_t n)
                 p[j] = p[j - 1];
             p[j] = v;
         }
+    } else if (n <= UINT16_MAX) {
+        countingSort<uint16_t>(p, n);
+    } else {
+        countingSort<size_t>(p, n);
+    }
+}
+
+void filters::sortChannels(uint8_t* blue, uint8_t* green, uint8_t* red, size_t n)
+{
+    if (n <= 32 || n > UINT16_MAX) {
+        sortBytes(blue, n);
+        sortBytes(green, n);
+        sortBytes(red, n);
         return;
     }
-    // Counting sort: the callers use only the order of the bytes.
-    size_t counts[256] = {};
-    for (size_t i = 0; i < n; ++i)
-        ++counts[p[i]];
-    for (int v = 0; v < 256; ++v) {
-        std::memset(p, v, counts[v]);
-        p += counts[v];
+    // One pass counts all three: their increments do not wait on each other.
+    uint16_t counts[3][256] = {};
+    for (size_t i = 0; i < n; ++i) {
+        ++counts[0][blue[i]];
+        ++counts[1][green[i]];
+        ++counts[2][red[i]];
     }
+    writeCounted(blue, counts[0]);
+    writeCounted(green, counts[1]);
+    writeCounted(red, counts[2]);
 }
 
 void CQvImage::SortBytes(uint8_t* buffer, int lo, int hi)

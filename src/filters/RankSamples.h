@@ -28,5 +28,7 @@ inline std::optional<core::PixelPos> reflectedSample(int64_t x, int64_t y, int64
 
 // Sorts p[0 .. n - 1] ascending (the byte sort, for ranges of any length).
 void sortBytes(uint8_t* p, size_t n);
+// Sorts three buffers of n bytes each (the channels of one set of samples).
+void sortChannels(uint8_t* blue, uint8_t* green, uint8_t* red, size_t n);
 
 } // namespace filters
