@@ -248,6 +248,7 @@ TEST(GlassAndPyramid, ParametersThatWouldBreakThemReturnAtOnce)
         {"triangles width 0", [](CQvImage& p) { p.GlassEffect1(0, 3); }},
         {"triangles length 0", [](CQvImage& p) { p.GlassEffect1(3, 0); }},
         {"rhombi width 0", [](CQvImage& p) { p.GlassEffect2(0, 3); }},
+        {"rhombi length 0", [](CQvImage& p) { p.GlassEffect2(3, 0); }},
         {"rhombi length -1", [](CQvImage& p) { p.GlassEffect2(3, -1); }},
         {"hexagons width 0", [](CQvImage& p) { p.GlassEffect3(0, 3); }},
         {"hexagons length 1", [](CQvImage& p) { p.GlassEffect3(3, 1); }},
