@@ -370,6 +370,23 @@ public:
 
 
     // ----- rank filter, glass and pyramid effects (filters/Rank.cpp, Glass.cpp, Pyramid.cpp)
+    // Value of rank k (0 the darkest) of each channel over the (2r + 1)² neighbourhood; samples
+    // outside the picture are reflected through the centre, then by column, then by row, and
+    // one that no reflection brings inside takes the centre's value. Returns at once for a
+    // negative radius or rank and, with no progress, for a rank of (2r + 1)² or more.
+    void RankFilter(int radius, int rank);
+    // Sorts buffer[lo .. hi] ascending in place; nothing when lo ≥ hi.
+    static void SortBytes(uint8_t* buffer, int lo, int hi);
+    // Triangle, rhombus and hexagon glass: paired tiles filled with the sorted values around
+    // them, one from dark to bright, the other from bright to dark. Return at once for a width
+    // below 1 or a length below 1 (below 2 for the hexagons).
+    void GlassEffect1(int tileWidth, int tileLength);
+    void GlassEffect2(int tileWidth, int tileLength);
+    void GlassEffect3(int tileWidth, int tileLength);
+    // Rhombus pyramids of four facets meeting at the apex (c, d) from each block's lower-left
+    // corner, every facet sorted from dark at the rim to bright at the apex. Returns at once
+    // for a width below 1 or a length below 2.
+    void PyramidEffect(int blockWidth, int blockLength, int apexX, int apexY);
 
 
     // ----- polygon-tile and random-shape mosaics (filters/PolygonTile.cpp, RandomShape.cpp)
