@@ -14,7 +14,6 @@ namespace {
 enum class DiscKind { Flat, Sphere, Raised, PatternedSphere, Cut };
 
 struct DiscParams {
-    DiscKind kind;
     int interval;
     double ratio;
     int shade = 0;
@@ -46,14 +45,15 @@ hexlattice::Point64 lightPoint(int position, const hexlattice::Point64& centre,
     return {(centre.x + p.x + q.x) / 3, (centre.y + p.y + q.y) / 3};
 }
 
+template <DiscKind kind>
 void drawDiscs(CQvImage& image, const DiscParams& d)
 {
     image.EnsurePixels();
     const hexlattice::Lattice lattice(d.interval, image.width, image.height, 3);
     const double radius = d.ratio * d.interval;
     const size_t stride = image.Stride();
-    const bool meanColour = d.kind == DiscKind::Flat || d.kind == DiscKind::Sphere;
-    const bool lit = d.kind == DiscKind::Sphere || d.kind == DiscKind::PatternedSphere;
+    constexpr bool meanColour = kind == DiscKind::Flat || kind == DiscKind::Sphere;
+    constexpr bool lit = kind == DiscKind::Sphere || kind == DiscKind::PatternedSphere;
     const double shade = d.shade;
     const int64_t brightness = d.brightness;
 
@@ -82,6 +82,8 @@ void drawDiscs(CQvImage& image, const DiscParams& d)
                 mean[c] = int64_t(sums[c] / count);   // spans are never empty
         }
         const hexlattice::Point64 light = lightPoint(lit ? d.lightPosition : 0, centre, hex.vertex);
+        // Lit from the centre, the light's distance is the disc's own.
+        const bool lightElsewhere = lit && (light.x != centre.x || light.y != centre.y);
 
         for (const core::Span& s : hex.spans) {
             uint8_t* out = image.pixels + size_t(s.y) * stride + size_t(s.x0) * 3;
@@ -90,29 +92,25 @@ void drawDiscs(CQvImage& image, const DiscParams& d)
             for (int x = s.x0; x < s.x1; ++x, out += 3) {
                 const double distance = std::sqrt(squareSum(centre.x - x, dy));
                 if (distance >= radius) {
-                    if (d.kind != DiscKind::Raised) {
+                    if constexpr (kind != DiscKind::Raised) {
                         out[0] = d.blue;
                         out[1] = d.green;
                         out[2] = d.red;
                     }
                     continue;
                 }
-                switch (d.kind) {
-                case DiscKind::Flat:
+                if constexpr (kind == DiscKind::Flat) {
                     out[0] = uint8_t(mean[0]);
                     out[1] = uint8_t(mean[1]);
                     out[2] = uint8_t(mean[2]);
-                    break;
-                case DiscKind::Cut:
-                    break;   // the picture as it is
-                default: {
-                    const double from = lit ? std::sqrt(squareSum(light.x - x, ly)) : distance;
+                } else if constexpr (kind != DiscKind::Cut) {   // the cut-out disc keeps the picture
+                    const double from = lightElsewhere ? std::sqrt(squareSum(light.x - x, ly)) : distance;
                     const int64_t lift = brightness - core::truncToInt(shade * from);
-                    const bool own = d.kind != DiscKind::Sphere;   // the picture's own pixel, in place
-                    for (int c = 0; c < 3; ++c)
-                        out[c] = clampedByte((own ? int64_t(out[c]) : mean[c]) + lift);
-                    break;
-                }
+                    for (int c = 0; c < 3; ++c) {
+                        // The sphere shades the mean; the others each pixel's own value, in place.
+                        const int64_t value = kind == DiscKind::Sphere ? mean[c] : int64_t(out[c]);
+                        out[c] = clampedByte(value + lift);
+                    }
                 }
             }
         }
@@ -125,7 +123,7 @@ void CQvImage::DiscPattern(int interval, double ratio, uint8_t red, uint8_t gree
 {
     if (interval < 2)
         return;
-    drawDiscs(*this, {DiscKind::Flat, interval, ratio, 0, 0, red, green, blue, 0});
+    drawDiscs<DiscKind::Flat>(*this, {interval, ratio, 0, 0, red, green, blue, 0});
 }
 
 void CQvImage::SpherePattern(int interval, int shade, int brightness, double ratio, uint8_t red, uint8_t green,
@@ -133,14 +131,14 @@ void CQvImage::SpherePattern(int interval, int shade, int brightness, double rat
 {
     if (interval < 2)
         return;
-    drawDiscs(*this, {DiscKind::Sphere, interval, ratio, shade, brightness, red, green, blue, lightPosition});
+    drawDiscs<DiscKind::Sphere>(*this, {interval, ratio, shade, brightness, red, green, blue, lightPosition});
 }
 
 void CQvImage::RaisedRound(int interval, int shade, int brightness, double ratio)
 {
     if (interval < 2)
         return;
-    drawDiscs(*this, {DiscKind::Raised, interval, ratio, shade, brightness, 0, 0, 0, 0});
+    drawDiscs<DiscKind::Raised>(*this, {interval, ratio, shade, brightness, 0, 0, 0, 0});
 }
 
 void CQvImage::PatternedSphere(int interval, int shade, int brightness, double ratio, uint8_t red, uint8_t green,
@@ -148,12 +146,12 @@ void CQvImage::PatternedSphere(int interval, int shade, int brightness, double r
 {
     if (interval < 2)
         return;
-    drawDiscs(*this, {DiscKind::PatternedSphere, interval, ratio, shade, brightness, red, green, blue, lightPosition});
+    drawDiscs<DiscKind::PatternedSphere>(*this, {interval, ratio, shade, brightness, red, green, blue, lightPosition});
 }
 
 void CQvImage::PatternedDisc(int interval, double ratio, uint8_t red, uint8_t green, uint8_t blue)
 {
     if (interval < 2)
         return;
-    drawDiscs(*this, {DiscKind::Cut, interval, ratio, 0, 0, red, green, blue, 0});
+    drawDiscs<DiscKind::Cut>(*this, {interval, ratio, 0, 0, red, green, blue, 0});
 }
