@@ -182,11 +182,15 @@ void CQvImage::HueGradientRotation(int scale, int offset)
 uint32_t CQvImage::HueRotatedColor(int scale, int offset, uint8_t red, uint8_t green, uint8_t blue, int centreX,
                                    int centreY, int x, int y)
 {
-    const LumaChroma yc = lumaChroma(products(), red, green, blue);
+    // The colour model's helpers, one pixel at a time; the gradients' loops form the same
+    // doubles from per-byte products and reused sines.
+    const double r = red, g = green, b = blue;
+    const double lumaY = limitByte(core::lumaRGB(r, g, b));
+    const double c = limitByte(core::chromaOf(core::redDiff(r, g, b), core::blueDiffGrouped(r, g, b)));
     const int hue = rotationHue(int64_t(centreX) - x, int64_t(centreY) - y, scale, offset);
-    uint8_t bgr[3];
-    writeColour(bgr, yc, termsOf(hue));
-    return core::makeColorRef(bgr[2], bgr[1], bgr[0]);
+    const core::RealRgb o = core::fromLumaChromaHue(lumaY, c, hue);
+    return core::makeColorRef(core::byteFromInt(core::truncToInt(o.r)), core::byteFromInt(core::truncToInt(o.g)),
+                              core::byteFromInt(core::truncToInt(o.b)));
 }
 
 void CQvImage::HueGradientHexagon(int side, int scale, int offset)
