@@ -393,6 +393,32 @@ public:
 
 
     // ----- hexagonal disc patterns and hue gradients (filters/HexPattern.cpp, HueGradient.cpp)
+    // A honeycomb of hexagons of side `interval` (2 or more, else nothing happens), each
+    // with a disc of radius ratio × interval around the mean of its vertices; the rest of
+    // each hexagon in the background colour. Light positions 1 .. 6 light a sphere from the
+    // upper left, top, upper right, lower right, bottom or lower left on the screen, any
+    // other from the centre. RaisedRound, PatternedSphere and PatternedDisc work in place.
+    void DiscPattern(int interval, double ratio, uint8_t red, uint8_t green, uint8_t blue);
+    void SpherePattern(int interval, int shade, int brightness, double ratio, uint8_t red, uint8_t green,
+                       uint8_t blue, int lightPosition);
+    void RaisedRound(int interval, int shade, int brightness, double ratio);
+    void PatternedSphere(int interval, int shade, int brightness, double ratio, uint8_t red, uint8_t green,
+                         uint8_t blue, int lightPosition);
+    void PatternedDisc(int interval, double ratio, uint8_t red, uint8_t green, uint8_t blue);
+    // Each pixel keeps its luma and chroma and takes the hue int((t × scale) × 0.1 + offset)
+    // degrees for a coordinate t of its place (buffer rows, row 0 at the bottom).
+    void HueGradientH(int scale, int offset);              // t = y
+    void HueGradientV(int scale, int offset);              // t = x
+    void HueGradientLeftDiagonal(int scale, int offset);   // t = x + y
+    void HueGradientRightDiagonal(int scale, int offset);  // t = x − y
+    void HueGradientConcentric(int scale, int offset);     // t = whole distance from the centre
+    void HueGradientRotation(int scale, int offset);       // t = atan2(cx − x, cy − y) × 360 / π
+    // The rotation around the centre of each hexagon of side `side` (2 or more).
+    void HueGradientHexagon(int side, int scale, int offset);
+    // One pixel's colour under the rotation around (centreX, centreY), as a colour
+    // reference (red in the low byte).
+    static uint32_t HueRotatedColor(int scale, int offset, uint8_t red, uint8_t green, uint8_t blue, int centreX,
+                                    int centreY, int x, int y);
 
 
     // ----- members, in declaration order
