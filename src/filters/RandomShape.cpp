@@ -55,7 +55,8 @@ namespace {
 
 using randomshape::Grid;
 
-// A flat colour from sums: each channel's real mean truncated toward zero.
+// A flat colour from sums: each channel's real mean truncated toward zero. The integer sums
+// are exactly the sums of reals the mean is defined on (far below 2^53).
 struct Flat {
     uint8_t blue = 0, green = 0, red = 0;
 
