@@ -219,7 +219,7 @@ void PolygonRegion::build(std::span<const PointF> points, const Rect* clip)
     for (int y = rowFirst; y < rowEnd; ++y) {
         active.erase(std::remove_if(active.begin(), active.end(), [y](const Edge* e) { return e->rowEnd <= y; }),
                      active.end());
-        // An edge that ended above a clipped first row never becomes active.
+        // An edge that ends before a clipped first row never becomes active.
         for (; next < edges.size() && edges[next].rowFirst <= y; ++next)
             if (edges[next].rowEnd > y)
                 active.push_back(&edges[next]);
