@@ -141,19 +141,31 @@ EllipseRegion::EllipseRegion(int left, int top, int right, int bottom)
 
 // ----- PolygonRegion
 
-PolygonRegion::PolygonRegion(std::span<const Point> points)
+namespace {
+std::vector<PointF> realPoints(std::span<const Point> points)
 {
     std::vector<PointF> real;
     real.reserve(points.size());
     for (const Point& p : points)
         real.push_back(PointF{double(p.x), double(p.y)});
-    build(real);
+    return real;
 }
+} // namespace
 
-PolygonRegion::PolygonRegion(std::span<const PointF> points) { build(points); }
+PolygonRegion::PolygonRegion(std::span<const Point> points) { build(realPoints(points), nullptr); }
 
-void PolygonRegion::build(std::span<const PointF> points)
+PolygonRegion::PolygonRegion(std::span<const PointF> points) { build(points, nullptr); }
+
+PolygonRegion::PolygonRegion(std::span<const Point> points, const Rect& clip) { build(realPoints(points), &clip); }
+
+PolygonRegion::PolygonRegion(std::span<const PointF> points, const Rect& clip) { build(points, &clip); }
+
+void PolygonRegion::build(std::span<const PointF> points, const Rect* clip)
 {
+    if (clip && clip->isEmpty()) {
+        finish();
+        return;
+    }
     const size_t n = points.size();
     if (n < 3) {
         finish();
@@ -188,15 +200,29 @@ void PolygonRegion::build(std::span<const PointF> points)
     int rowEnd = edges.front().rowEnd;
     for (const Edge& e : edges)
         rowEnd = std::max(rowEnd, e.rowEnd);
+    int rowFirst = edges.front().rowFirst;
+    int left = std::numeric_limits<int>::min(), right = std::numeric_limits<int>::max();
+    if (clip) {
+        rowFirst = std::max(rowFirst, clip->top);
+        rowEnd = std::min(rowEnd, clip->bottom);
+        left = clip->left;
+        right = clip->right;
+    }
+    if (rowFirst < rowEnd)
+        reserveSpans(size_t(int64_t(rowEnd) - rowFirst));
 
     std::vector<const Edge*> active;
+    active.reserve(edges.size());
     std::vector<int> xs;
+    xs.reserve(edges.size());
     size_t next = 0;
-    for (int y = edges.front().rowFirst; y < rowEnd; ++y) {
+    for (int y = rowFirst; y < rowEnd; ++y) {
         active.erase(std::remove_if(active.begin(), active.end(), [y](const Edge* e) { return e->rowEnd <= y; }),
                      active.end());
-        while (next < edges.size() && edges[next].rowFirst <= y)
-            active.push_back(&edges[next++]);
+        // An edge that ends before a clipped first row never becomes active.
+        for (; next < edges.size() && edges[next].rowFirst <= y; ++next)
+            if (edges[next].rowEnd > y)
+                active.push_back(&edges[next]);
         if (active.empty()) {
             if (next >= edges.size())
                 break;
@@ -209,7 +235,7 @@ void PolygonRegion::build(std::span<const PointF> points)
         std::sort(xs.begin(), xs.end());
         // Even-odd: the crossings pair up left to right.
         for (size_t i = 0; i + 1 < xs.size(); i += 2)
-            addSpan(y, xs[i], xs[i + 1]);
+            addSpan(y, std::max(xs[i], left), std::min(xs[i + 1], right));
     }
     finish();
 }

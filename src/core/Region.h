@@ -65,6 +65,8 @@ protected:
     // left to right, then call finish().
     void addSpan(int y, int x0, int x1);
     void finish();
+    // A hint: about this many spans will follow (capped, so a sparse tall shape stays small).
+    void reserveSpans(size_t n) { all.reserve(n < 1024 ? n : 1024); }
 
 private:
     std::vector<Span> all;
@@ -90,9 +92,13 @@ public:
     explicit PolygonRegion(std::span<const PointF> points);
     PolygonRegion(const std::vector<Point>& points) : PolygonRegion(std::span<const Point>(points)) {}
     PolygonRegion(const std::vector<PointF>& points) : PolygonRegion(std::span<const PointF>(points)) {}
+    // Only the pixels inside clip: the whole polygon's spans cut to the rectangle, built
+    // without walking the rows outside it (a tile far larger than the picture stays cheap).
+    PolygonRegion(std::span<const Point> points, const Rect& clip);
+    PolygonRegion(std::span<const PointF> points, const Rect& clip);
 
 private:
-    void build(std::span<const PointF> points);
+    void build(std::span<const PointF> points, const Rect* clip);
 };
 
 } // namespace core

@@ -390,6 +390,16 @@ public:
 
 
     // ----- polygon-tile and random-shape mosaics (filters/PolygonTile.cpp, RandomShape.cpp)
+    // Flat tiles in the mean colour of the base under them. The lattice mosaics lay equilateral
+    // triangles, rhombi or regular hexagons of side a on a triangular lattice (a below 2
+    // returns at once); the random shapes cut a grid of columns × rows cells, jittered by the
+    // generator seeded with 0, into two triangles or one quadrilateral each (counts below 1
+    // count as 1).
+    void TriangleMosaic(int a);
+    void RhombusMosaic(int a);
+    void HexagonMosaic(int a);
+    void RandomTriangleMosaic(int columns, int rows);
+    void RandomQuadMosaic(int columns, int rows);
 
 
     // ----- hexagonal disc patterns and hue gradients (filters/HexPattern.cpp, HueGradient.cpp)

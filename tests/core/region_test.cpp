@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <functional>
+#include <span>
+#include <string>
 #include <vector>
 
 using core::EllipseRegion;
@@ -230,4 +232,45 @@ TEST(RegionTest, AdjacentRectanglesAndPolygonsShareEdgesWithoutOverlap)
                 cover.add(PolygonRegion(std::vector<core::Point>{{x, y}, {x + 10, y}, {x + 10, y + 10}, {x, y + 10}}));
         }
     EXPECT_EQ(cover.faults(), 0);
+}
+
+TEST(RegionTest, ClippedPolygonKeepsTheSpansInsideTheRectangle)
+{
+    // A concave, self-touching outline and a triangle: the clipped region is the whole
+    // region's spans cut to the rectangle, for rectangles across, inside and outside it.
+    const std::vector<core::Point> star{{0, 0}, {20, 3}, {9, 8}, {25, 21}, {4, 17}, {-6, 9}};
+    const std::vector<core::Point> triangle{{-10, -4}, {13, 2}, {1, 19}};
+    const core::Rect clips[] = {{-3, 2, 11, 15}, {5, 5, 6, 6}, {-50, -50, 50, 50}, {30, 0, 40, 30}, {0, 0, 0, 10}, {-20, 9, 30, 40}};
+    for (const auto* outline : {&star, &triangle}) {
+        const PolygonRegion whole(*outline);
+        for (const core::Rect& clip : clips) {
+            SCOPED_TRACE(std::to_string(clip.left) + "," + std::to_string(clip.top));
+            const PolygonRegion cut(std::span<const core::Point>(*outline), clip);
+            size_t inside = 0;
+            for (int y = -60; y < 60; ++y)
+                for (int x = -60; x < 60; ++x) {
+                    const bool expected = whole.contains(x, y) && x >= clip.left && x < clip.right && y >= clip.top &&
+                                          y < clip.bottom;
+                    ASSERT_EQ(cut.contains(x, y), expected) << x << "," << y;
+                    inside += expected;
+                }
+            EXPECT_EQ(cut.area(), inside);
+            expectSpansMatchPoints(cut);
+        }
+    }
+}
+
+TEST(RegionTest, ClippedHugePolygonWalksOnlyTheClipRows)
+{
+    // Corners three billion pixels apart (beyond int, held exactly as reals): the clipped
+    // region holds the rectangle's rows only, with the same crossings as the whole edge.
+    const std::vector<core::PointF> huge{{-3e9, -2e9}, {3e9, -2e9}, {0.0, 2e9}};
+    const PolygonRegion cut(std::span<const core::PointF>(huge), core::Rect{-5, -5, 5, 5});
+    EXPECT_EQ(cut.area(), 100u);
+    EXPECT_EQ(cut.bounds(), (core::Rect{-5, -5, 5, 5}));
+    // The left edge x = -3e9 + 0.75 (y + 2e9) passes x = -1.5e9 at y = 0: far left of the clip.
+    const PolygonRegion corner(std::span<const core::PointF>(huge), core::Rect{-1500000002, 0, -1499999990, 1});
+    ASSERT_EQ(corner.spans().size(), 1u);
+    EXPECT_EQ(corner.spans()[0].x0, -1500000000);
+    EXPECT_EQ(corner.spans()[0].x1, -1499999990);
 }
