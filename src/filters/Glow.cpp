@@ -26,6 +26,11 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// Four lanes a vector where the processor has them, chosen when the program runs.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define KUORIN_GAUSSIAN_AVX 1
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -88,12 +93,19 @@ void compoundGlow(CQvImage& image, int size, Blend blend)
 
 // ---- Gaussian blur
 
-// acc[l] = Σ over the taps t < count of w[t] × src[t × step + l], for 2 × V lanes, each sum
-// starting from 0 and added in tap order.
-template <int V>
-void sumLanes(const double* src, ptrdiff_t step, const double* w, int count, double* acc)
-{
+// A lane kernel: for lanes l < L, the sum over the taps t < count of w[t] × src[t × step + l],
+// each sum starting from 0 and added in tap order, then divided by div[l] and turned into
+// a byte as core::byteFromReal does (the larger of q and 0 is 0 for a NaN q); the first
+// `store` lanes are written to out.
+using LaneKernel = void (*)(const double* src, ptrdiff_t step, const double* w, int count, const double* div,
+                            uint8_t* out, int store);
+
 #if defined(__SSE2__)
+template <int L>
+void lanesSse2(const double* src, ptrdiff_t step, const double* w, int count, const double* div, uint8_t* out,
+               int store)
+{
+    constexpr int V = L / 2;
     __m128d a[V];
     for (int v = 0; v < V; ++v)
         a[v] = _mm_setzero_pd();
@@ -102,16 +114,77 @@ void sumLanes(const double* src, ptrdiff_t step, const double* w, int count, dou
         for (int v = 0; v < V; ++v)
             a[v] = _mm_add_pd(a[v], _mm_mul_pd(wt, _mm_loadu_pd(src + 2 * v)));
     }
+    const __m128d zero = _mm_setzero_pd(), top = _mm_set1_pd(255.0);
+    alignas(16) int32_t bytes[L + 2];
+    for (int v = 0; v < V; ++v) {
+        const __m128d q = _mm_min_pd(_mm_max_pd(_mm_div_pd(a[v], _mm_loadu_pd(div + 2 * v)), zero), top);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(bytes + 2 * v), _mm_cvttpd_epi32(q));
+    }
+    for (int l = 0; l < store; ++l)
+        out[l] = uint8_t(bytes[l]);
+}
+#endif
+
+#if defined(KUORIN_GAUSSIAN_AVX)
+template <int L>
+__attribute__((target("avx"))) void lanesAvx(const double* src, ptrdiff_t step, const double* w, int count,
+                                             const double* div, uint8_t* out, int store)
+{
+    constexpr int V = L / 4;
+    __m256d a[V];
     for (int v = 0; v < V; ++v)
-        _mm_storeu_pd(acc + 2 * v, a[v]);
-#else
-    for (int l = 0; l < 2 * V; ++l)
-        acc[l] = 0.0;
+        a[v] = _mm256_setzero_pd();
+    for (int t = 0; t < count; ++t, src += step) {
+        const __m256d wt = _mm256_set1_pd(w[t]);
+        for (int v = 0; v < V; ++v)
+            a[v] = _mm256_add_pd(a[v], _mm256_mul_pd(wt, _mm256_loadu_pd(src + 4 * v)));
+    }
+    const __m256d zero = _mm256_setzero_pd(), top = _mm256_set1_pd(255.0);
+    alignas(16) int32_t bytes[L];
+    for (int v = 0; v < V; ++v) {
+        const __m256d q = _mm256_min_pd(_mm256_max_pd(_mm256_div_pd(a[v], _mm256_loadu_pd(div + 4 * v)), zero), top);
+        _mm_store_si128(reinterpret_cast<__m128i*>(bytes + 4 * v), _mm256_cvttpd_epi32(q));
+    }
+    for (int l = 0; l < store; ++l)
+        out[l] = uint8_t(bytes[l]);
+}
+#endif
+
+template <int L>
+void lanesPlain(const double* src, ptrdiff_t step, const double* w, int count, const double* div, uint8_t* out,
+                int store)
+{
+    double a[L] = {};
     for (int t = 0; t < count; ++t, src += step)
-        for (int l = 0; l < 2 * V; ++l)
-            acc[l] += w[t] * src[l];
+        for (int l = 0; l < L; ++l)
+            a[l] += w[t] * src[l];
+    for (int l = 0; l < store; ++l)
+        out[l] = core::byteFromReal(a[l] / div[l]);
+}
+
+// The kernels for the rows (lanes of consecutive bytes) and the column bands (three lanes
+// per column), as wide as the processor's vectors allow.
+struct LaneKernels {
+    LaneKernel row;
+    int rowLanes;
+    LaneKernel column;
+    int columnLanes;
+};
+
+LaneKernels laneKernels()
+{
+#if defined(KUORIN_GAUSSIAN_AVX)
+    if (__builtin_cpu_supports("avx"))
+        return {lanesAvx<32>, 32, lanesAvx<48>, 48};
+#endif
+#if defined(__SSE2__)
+    return {lanesSse2<16>, 16, lanesSse2<24>, 24};
+#else
+    return {lanesPlain<16>, 16, lanesPlain<24>, 24};
 #endif
 }
+
+constexpr int kMaxLanes = 48;
 
 // The taps of one pass over lines of n positions: offsets −reach .. reach (reach below n,
 // as farther taps never land inside), weights by offset and the weight total of every
@@ -143,66 +216,62 @@ struct Pass {
     int hi(int p) const { return std::min(reach, n - 1 - p); }
 };
 
-constexpr int kRowLanes = 16;        // bytes of a row summed together
-constexpr int kBandPixels = 8;       // columns of a band in the column pass
-constexpr int kBandLanes = 3 * kBandPixels;
-
 // Rows: base to pixels. A row is widened to doubles between zeros, so that a byte whose tap
 // falls outside the picture adds w × 0 = +0, which leaves every sum as it was.
-void blurRows(CQvImage& image, const Pass& pass)
+void blurRows(CQvImage& image, const Pass& pass, const LaneKernels& kernels)
 {
     const int width = image.width;
     const size_t stride = image.Stride();
     const size_t bytes = 3 * size_t(width);
-    const size_t left = 3 * size_t(pass.reach) + kRowLanes;
-    std::vector<double> line(left + bytes + 3 * size_t(pass.reach) + 2 * kRowLanes, 0.0);
-    double acc[kRowLanes];
+    const int lanes = kernels.rowLanes;
+    const size_t left = 3 * size_t(pass.reach) + kMaxLanes;
+    std::vector<double> line(left + bytes + 3 * size_t(pass.reach) + 2 * kMaxLanes, 0.0);
+    std::vector<double> divisors(bytes + kMaxLanes, 1.0);   // each byte's weight total
+    for (size_t k = 0; k < bytes; ++k)
+        divisors[k] = pass.total[k / 3];
     for (int y = 0; y < image.height; ++y) {
         core::RowStep step;
         const uint8_t* in = image.basePixels + size_t(y) * stride;
         uint8_t* out = image.pixels + size_t(y) * stride;
         for (size_t k = 0; k < bytes; ++k)
             line[left + k] = in[k];
-        for (size_t k0 = 0; k0 < bytes; k0 += kRowLanes) {
-            const size_t end = std::min(bytes, k0 + kRowLanes);
+        for (size_t k0 = 0; k0 < bytes; k0 += size_t(lanes)) {
+            const size_t end = std::min(bytes, k0 + size_t(lanes));
             const int xmin = int(k0 / 3), xmax = int((end - 1) / 3);
             // The taps that reach inside for at least one byte of the chunk.
             const int lo = std::max(-pass.reach, -xmax), hi = std::min(pass.reach, width - 1 - xmin);
-            sumLanes<kRowLanes / 2>(line.data() + left + k0 + 3 * ptrdiff_t(lo), 3, pass.w + lo, hi - lo + 1, acc);
-            for (size_t k = k0; k < end; ++k)
-                out[k] = core::byteFromReal(acc[k - k0] / pass.total[k / 3]);
+            kernels.row(line.data() + left + k0 + 3 * ptrdiff_t(lo), 3, pass.w + lo, hi - lo + 1,
+                        divisors.data() + k0, out + k0, int(end - k0));
         }
     }
 }
 
 // Columns: base to pixels, one step per column, in bands of columns summed together; a
 // band's steps come before its columns are computed.
-void blurColumns(CQvImage& image, const Pass& pass)
+void blurColumns(CQvImage& image, const Pass& pass, const LaneKernels& kernels)
 {
     const int width = image.width, height = image.height;
     const size_t stride = image.Stride();
-    std::vector<double> band(size_t(height) * kBandLanes, 0.0);
-    double acc[kBandLanes];
-    for (int x0 = 0; x0 < width; x0 += kBandPixels) {
-        const int columns = std::min(kBandPixels, width - x0);
+    const int lanes = kernels.columnLanes, bandPixels = lanes / 3;
+    std::vector<double> band(size_t(height) * size_t(lanes), 0.0);
+    double divisors[kMaxLanes];
+    for (int x0 = 0; x0 < width; x0 += bandPixels) {
+        const int columns = std::min(bandPixels, width - x0);
         for (int c = 1; c < columns; ++c)
             core::RowStep step;
         core::RowStep step;
-        const size_t lanes = 3 * size_t(columns);
+        const size_t used = 3 * size_t(columns);
         for (int y = 0; y < height; ++y) {
             const uint8_t* in = image.basePixels + size_t(y) * stride + 3 * size_t(x0);
-            double* row = band.data() + size_t(y) * kBandLanes;
-            for (size_t l = 0; l < lanes; ++l)
+            double* row = band.data() + size_t(y) * size_t(lanes);
+            for (size_t l = 0; l < used; ++l)
                 row[l] = in[l];
         }
         for (int y = 0; y < height; ++y) {
             const int lo = pass.lo(y), hi = pass.hi(y);
-            sumLanes<kBandLanes / 2>(band.data() + size_t(y + lo) * kBandLanes, kBandLanes, pass.w + lo, hi - lo + 1,
-                                     acc);
-            uint8_t* out = image.pixels + size_t(y) * stride + 3 * size_t(x0);
-            const double total = pass.total[size_t(y)];
-            for (size_t l = 0; l < lanes; ++l)
-                out[l] = core::byteFromReal(acc[l] / total);
+            std::fill(divisors, divisors + lanes, pass.total[size_t(y)]);
+            kernels.column(band.data() + size_t(y + lo) * size_t(lanes), lanes, pass.w + lo, hi - lo + 1, divisors,
+                           image.pixels + size_t(y) * stride + 3 * size_t(x0), int(used));
         }
     }
 }
@@ -249,7 +318,8 @@ void CQvImage::GaussianBlur(double sigma)
         weights[size_t(reach - i)] = w;
     }
 
-    blurRows(*this, Pass(width, radius, centre));
+    static const LaneKernels kernels = laneKernels();
+    blurRows(*this, Pass(width, radius, centre), kernels);
     std::memcpy(basePixels, pixels, BufferSize());
-    blurColumns(*this, Pass(height, radius, centre));
+    blurColumns(*this, Pass(height, radius, centre), kernels);
 }
