@@ -115,7 +115,7 @@ void lanesSse2(const double* src, ptrdiff_t step, const double* w, int count, co
             a[v] = _mm_add_pd(a[v], _mm_mul_pd(wt, _mm_loadu_pd(src + 2 * v)));
     }
     const __m128d zero = _mm_setzero_pd(), top = _mm_set1_pd(255.0);
-    alignas(16) int32_t bytes[L + 2];
+    alignas(16) int32_t bytes[L];
     for (int v = 0; v < V; ++v) {
         const __m128d q = _mm_min_pd(_mm_max_pd(_mm_div_pd(a[v], _mm_loadu_pd(div + 2 * v)), zero), top);
         _mm_storel_epi64(reinterpret_cast<__m128i*>(bytes + 2 * v), _mm_cvttpd_epi32(q));
