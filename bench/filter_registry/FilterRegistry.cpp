@@ -155,7 +155,8 @@ double runRow(RowKind kind, const Call& call, const Picture& in, Picture& out)
     core::RecordingHost host;
     core::ScopedHost scoped(host);
     const auto start = Clock::now();
-    image.CommitToBase();
+    if (kind != RowKind::SelfCommitting)
+        image.CommitToBase();
     call.picture(image);
     image.FreeBase();
     const auto stop = Clock::now();

@@ -15,6 +15,8 @@
 // rows.picture   a picture method or free function on the picture: base committed, `pixels` out;
 // rows.overlay   an overlay method: the overlay is a copy of IN and OUT receives it;
 // rows.unchanged a method that changes no pixel (OUT is IN as the method left it);
+// rows.selfCommitting a picture method that commits the picture itself, as the compound glows
+//                do: run on `pixels` without the commit first, as its command runs it;
 // rows.preview   a preview routine on the upright crop of the whole picture (row 0 the top row);
 //                the destination starts as a copy of the source and OUT receives it. The lambda
 //                turns the Crop into the routine's own buffer type and back.
@@ -68,7 +70,7 @@ Picture pictureFromCrop(const Crop& crop);
 Picture loadSnapshot(const std::string& path);
 void saveSnapshot(const Picture& picture, const std::string& path);
 
-enum class RowKind { Picture, Overlay, Unchanged, Preview };
+enum class RowKind { Picture, Overlay, Unchanged, Preview, SelfCommitting };
 
 enum class Count { Same, Square };
 
@@ -111,7 +113,8 @@ Registry& registry();
 std::vector<std::string> splitArgs(const std::string& text);
 
 // Runs a bound call as a filter command does and returns the seconds it took (commit,
-// call and freeing the base for the picture kinds; the routine for previews).
+// call and freeing the base for the picture kinds, no commit for a self-committing method;
+// the routine for previews).
 double runRow(RowKind kind, const Call& call, const Picture& in, Picture& out);
 
 namespace detail {
@@ -242,6 +245,11 @@ public:
     void unchanged(const std::string& name, F f, const std::string& sampleArgs, PictureCall reference)
     {
         addPictureKind(RowKind::Unchanged, name, f, sampleArgs, std::move(reference));
+    }
+    template <class F>
+    void selfCommitting(const std::string& name, F f, const std::string& sampleArgs, PictureCall reference)
+    {
+        addPictureKind(RowKind::SelfCommitting, name, f, sampleArgs, std::move(reference));
     }
     template <class F>
     void preview(const std::string& name, F f, const std::string& sampleArgs, PreviewCall reference)

@@ -280,6 +280,19 @@ public:
     // ----- metal tone curves (filters/Metal.cpp)
 
     // ----- compound glows and the Gaussian blur (filters/Glow.cpp)
+    // Each commits the picture, sprays it over a box of the given size, blurs the spray by six
+    // in-place passes of the 11 × 11 cone on the overlay and blends it with the picture: per
+    // channel 255 − |P − B| (pearl) or |P − B| (soft glow); the whole pixel of the picture
+    // where its luma is higher (haze) or lower (dull), else the blur. Overlay and base are
+    // freed after. Nothing happens without pixels.
+    void Pearl(int size);
+    void Haze(int size);
+    void Dull(int size);
+    void SoftGlow(int size);
+    // Separable Gaussian blur, rows then columns, each weight total taken over the taps
+    // inside the picture; the base keeps the row pass. A sigma not above 0 (or NaN), or no
+    // base, returns at once.
+    void GaussianBlur(double sigma);
 
 
     // ----- random runs, piles, oil painting, chocolate and cylinder blocks (filters/Runs.cpp, OilPaint.cpp, Chocolate.cpp)

@@ -1,0 +1,325 @@
+// Compound glows and the Gaussian blur.
+//
+// The glows are chains of buffer operations: commit, spray, six in-place passes of the
+// 11 × 11 cone on the overlay, and a blend of the blurred spray B (in pixels) with the
+// committed picture P (in the base).
+//
+// The Gaussian blur is two one-dimensional passes whose weights are normalised over the
+// taps inside the picture. Every sum is added tap by tap from the lowest offset up, as the
+// blur is defined; the speed comes from summing many bytes at once (the same tap offset for
+// all of them), from computing the weights once and each weight total once per position,
+// and from leaving out taps that can never reach inside the picture.
+#include "image/QvImage.h"
+
+#include "core/Color.h"
+#include "core/Host.h"
+#include "core/Numeric.h"
+#include "filters/Kernels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+// Four lanes a vector where the processor has them, chosen when the program runs.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define KUORIN_GAUSSIAN_AVX 1
+#include <immintrin.h>
+#endif
+
+namespace {
+
+// ---- compound glows
+
+enum class Blend { Pearl, Haze, Dull, SoftGlow };
+
+double lumaOf(const uint8_t* p)
+{
+    return core::lumaBGR(p[2], p[1], p[0]);
+}
+
+void blendRow(Blend blend, const uint8_t* picture, uint8_t* blurred, int width)
+{
+    for (int x = 0; x < width; ++x, picture += 3, blurred += 3) {
+        switch (blend) {
+        case Blend::Pearl:
+            for (int c = 0; c < 3; ++c)
+                blurred[c] = uint8_t(255 - std::abs(int(picture[c]) - int(blurred[c])));
+            break;
+        case Blend::SoftGlow:
+            for (int c = 0; c < 3; ++c)
+                blurred[c] = uint8_t(std::abs(int(picture[c]) - int(blurred[c])));
+            break;
+        case Blend::Haze:   // equal lumas keep the blur
+            if (lumaOf(picture) > lumaOf(blurred))
+                std::memcpy(blurred, picture, 3);
+            break;
+        case Blend::Dull:
+            if (lumaOf(picture) < lumaOf(blurred))
+                std::memcpy(blurred, picture, 3);
+            break;
+        }
+    }
+}
+
+void compoundGlow(CQvImage& image, int size, Blend blend)
+{
+    // The chain starts by committing pixels; without them there is no picture to glow.
+    if (!image.HasPixels())
+        return;
+    static const core::SquareKernel cone = core::coneKernel(5);
+
+    image.CommitToBase();
+    image.SprayUniform(size);   // a size below 1 leaves the picture unsprayed
+    image.CopyPixelsToOver();
+    for (int pass = 0; pass < 6; ++pass)
+        image.ConvolveOver(cone.weights.data(), cone.size, cone.divisor);
+    image.CopyOverToPixels();
+    image.FreeOver();
+
+    const size_t stride = image.Stride();
+    for (int y = 0; y < image.height; ++y) {
+        core::RowStep step;
+        const size_t o = size_t(y) * stride;
+        blendRow(blend, image.basePixels + o, image.pixels + o, image.width);
+    }
+    image.FreeBase();
+}
+
+// ---- Gaussian blur
+
+// A lane kernel: for lanes l < L, the sum over the taps t < count of w[t] × src[t × step + l],
+// each sum starting from 0 and added in tap order, then divided by div[l] and turned into
+// a byte as core::byteFromReal does (the larger of q and 0 is 0 for a NaN q); the first
+// `store` lanes are written to out.
+using LaneKernel = void (*)(const double* src, ptrdiff_t step, const double* w, int count, const double* div,
+                            uint8_t* out, int store);
+
+#if defined(__SSE2__)
+template <int L>
+void lanesSse2(const double* src, ptrdiff_t step, const double* w, int count, const double* div, uint8_t* out,
+               int store)
+{
+    constexpr int V = L / 2;
+    __m128d a[V];
+    for (int v = 0; v < V; ++v)
+        a[v] = _mm_setzero_pd();
+    for (int t = 0; t < count; ++t, src += step) {
+        const __m128d wt = _mm_set1_pd(w[t]);
+        for (int v = 0; v < V; ++v)
+            a[v] = _mm_add_pd(a[v], _mm_mul_pd(wt, _mm_loadu_pd(src + 2 * v)));
+    }
+    const __m128d zero = _mm_setzero_pd(), top = _mm_set1_pd(255.0);
+    alignas(16) int32_t bytes[L];
+    for (int v = 0; v < V; ++v) {
+        const __m128d q = _mm_min_pd(_mm_max_pd(_mm_div_pd(a[v], _mm_loadu_pd(div + 2 * v)), zero), top);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(bytes + 2 * v), _mm_cvttpd_epi32(q));
+    }
+    for (int l = 0; l < store; ++l)
+        out[l] = uint8_t(bytes[l]);
+}
+#endif
+
+#if defined(KUORIN_GAUSSIAN_AVX)
+template <int L>
+__attribute__((target("avx"))) void lanesAvx(const double* src, ptrdiff_t step, const double* w, int count,
+                                             const double* div, uint8_t* out, int store)
+{
+    constexpr int V = L / 4;
+    __m256d a[V];
+    for (int v = 0; v < V; ++v)
+        a[v] = _mm256_setzero_pd();
+    for (int t = 0; t < count; ++t, src += step) {
+        const __m256d wt = _mm256_set1_pd(w[t]);
+        for (int v = 0; v < V; ++v)
+            a[v] = _mm256_add_pd(a[v], _mm256_mul_pd(wt, _mm256_loadu_pd(src + 4 * v)));
+    }
+    const __m256d zero = _mm256_setzero_pd(), top = _mm256_set1_pd(255.0);
+    alignas(16) int32_t bytes[L];
+    for (int v = 0; v < V; ++v) {
+        const __m256d q = _mm256_min_pd(_mm256_max_pd(_mm256_div_pd(a[v], _mm256_loadu_pd(div + 4 * v)), zero), top);
+        _mm_store_si128(reinterpret_cast<__m128i*>(bytes + 4 * v), _mm256_cvttpd_epi32(q));
+    }
+    for (int l = 0; l < store; ++l)
+        out[l] = uint8_t(bytes[l]);
+}
+#endif
+
+template <int L>
+void lanesPlain(const double* src, ptrdiff_t step, const double* w, int count, const double* div, uint8_t* out,
+                int store)
+{
+    double a[L] = {};
+    for (int t = 0; t < count; ++t, src += step)
+        for (int l = 0; l < L; ++l)
+            a[l] += w[t] * src[l];
+    for (int l = 0; l < store; ++l)
+        out[l] = core::byteFromReal(a[l] / div[l]);
+}
+
+// The kernels for the rows (lanes of consecutive bytes) and the column bands (three lanes
+// per column), as wide as the processor's vectors allow.
+struct LaneKernels {
+    LaneKernel row;
+    int rowLanes;
+    LaneKernel column;
+    int columnLanes;
+};
+
+LaneKernels laneKernels()
+{
+#if defined(KUORIN_GAUSSIAN_AVX)
+    if (__builtin_cpu_supports("avx"))
+        return {lanesAvx<32>, 32, lanesAvx<48>, 48};
+#endif
+#if defined(__SSE2__)
+    return {lanesSse2<16>, 16, lanesSse2<24>, 24};
+#else
+    return {lanesPlain<16>, 16, lanesPlain<24>, 24};
+#endif
+}
+
+constexpr int kMaxLanes = 48;
+
+// The taps of one pass over lines of n positions: offsets −reach .. reach (reach below n,
+// as farther taps never land inside), weights by offset and the weight total of every
+// position over its inside taps, added from the lowest offset up.
+struct Pass {
+    int n = 0;
+    int reach = 0;
+    const double* w = nullptr;   // w[i] for −reach ≤ i ≤ reach
+    std::vector<double> total;
+
+    Pass(int length, int radius, const double* centre) : n(length), reach(std::min(radius, length - 1)), w(centre)
+    {
+        total.resize(size_t(n));
+        double full = 0.0;
+        for (int i = -reach; i <= reach; ++i)
+            full += w[i];
+        for (int p = 0; p < n; ++p) {
+            if (p >= reach && p + reach <= n - 1) {
+                total[size_t(p)] = full;   // the same taps, so the same sum
+                continue;
+            }
+            double t = 0.0;
+            for (int i = lo(p); i <= hi(p); ++i)
+                t += w[i];
+            total[size_t(p)] = t;
+        }
+    }
+    int lo(int p) const { return std::max(-reach, -p); }
+    int hi(int p) const { return std::min(reach, n - 1 - p); }
+};
+
+// Rows: base to pixels. A row is widened to doubles between zeros, so that a byte whose tap
+// falls outside the picture adds w × 0 = +0, which leaves every sum as it was.
+void blurRows(CQvImage& image, const Pass& pass, const LaneKernels& kernels)
+{
+    const int width = image.width;
+    const size_t stride = image.Stride();
+    const size_t bytes = 3 * size_t(width);
+    const int lanes = kernels.rowLanes;
+    const size_t left = 3 * size_t(pass.reach) + kMaxLanes;
+    std::vector<double> line(left + bytes + 3 * size_t(pass.reach) + 2 * kMaxLanes, 0.0);
+    std::vector<double> divisors(bytes + kMaxLanes, 1.0);   // each byte's weight total
+    for (size_t k = 0; k < bytes; ++k)
+        divisors[k] = pass.total[k / 3];
+    for (int y = 0; y < image.height; ++y) {
+        core::RowStep step;
+        const uint8_t* in = image.basePixels + size_t(y) * stride;
+        uint8_t* out = image.pixels + size_t(y) * stride;
+        for (size_t k = 0; k < bytes; ++k)
+            line[left + k] = in[k];
+        for (size_t k0 = 0; k0 < bytes; k0 += size_t(lanes)) {
+            const size_t end = std::min(bytes, k0 + size_t(lanes));
+            const int xmin = int(k0 / 3), xmax = int((end - 1) / 3);
+            // The taps that reach inside for at least one byte of the chunk.
+            const int lo = std::max(-pass.reach, -xmax), hi = std::min(pass.reach, width - 1 - xmin);
+            kernels.row(line.data() + left + k0 + 3 * ptrdiff_t(lo), 3, pass.w + lo, hi - lo + 1,
+                        divisors.data() + k0, out + k0, int(end - k0));
+        }
+    }
+}
+
+// Columns: base to pixels, one step per column, in bands of columns summed together; a
+// band's steps come before its columns are computed.
+void blurColumns(CQvImage& image, const Pass& pass, const LaneKernels& kernels)
+{
+    const int width = image.width, height = image.height;
+    const size_t stride = image.Stride();
+    const int lanes = kernels.columnLanes, bandPixels = lanes / 3;
+    std::vector<double> band(size_t(height) * size_t(lanes), 0.0);
+    double divisors[kMaxLanes];
+    for (int x0 = 0; x0 < width; x0 += bandPixels) {
+        const int columns = std::min(bandPixels, width - x0);
+        for (int c = 1; c < columns; ++c)
+            core::RowStep step;
+        core::RowStep step;
+        const size_t used = 3 * size_t(columns);
+        for (int y = 0; y < height; ++y) {
+            const uint8_t* in = image.basePixels + size_t(y) * stride + 3 * size_t(x0);
+            double* row = band.data() + size_t(y) * size_t(lanes);
+            for (size_t l = 0; l < used; ++l)
+                row[l] = in[l];
+        }
+        for (int y = 0; y < height; ++y) {
+            const int lo = pass.lo(y), hi = pass.hi(y);
+            std::fill(divisors, divisors + lanes, pass.total[size_t(y)]);
+            kernels.column(band.data() + size_t(y + lo) * size_t(lanes), lanes, pass.w + lo, hi - lo + 1, divisors,
+                           image.pixels + size_t(y) * stride + 3 * size_t(x0), int(used));
+        }
+    }
+}
+
+} // namespace
+
+void CQvImage::Pearl(int size)
+{
+    compoundGlow(*this, size, Blend::Pearl);
+}
+
+void CQvImage::Haze(int size)
+{
+    compoundGlow(*this, size, Blend::Haze);
+}
+
+void CQvImage::Dull(int size)
+{
+    compoundGlow(*this, size, Blend::Dull);
+}
+
+void CQvImage::SoftGlow(int size)
+{
+    compoundGlow(*this, size, Blend::SoftGlow);
+}
+
+void CQvImage::GaussianBlur(double sigma)
+{
+    // At 0 the only weight would be exp(−0 / 0), NaN, and every pixel would turn black.
+    if (!(sigma > 0.0))
+        return;
+    if (width <= 0 || height <= 0 || !HasBase())
+        return;
+    EnsurePixels();
+
+    const int radius = core::truncToInt(3.0 * sigma);
+    const int reach = std::min(radius, std::max(width, height) - 1);
+    const double twoSigmaSquared = 2.0 * sigma * sigma;
+    std::vector<double> weights(2 * size_t(reach) + 1);
+    const double* centre = weights.data() + reach;
+    for (int i = 0; i <= reach; ++i) {
+        const double w = std::exp(-(double(i) * double(i)) / twoSigmaSquared);
+        weights[size_t(reach + i)] = w;
+        weights[size_t(reach - i)] = w;
+    }
+
+    static const LaneKernels kernels = laneKernels();
+    blurRows(*this, Pass(width, radius, centre), kernels);
+    std::memcpy(basePixels, pixels, BufferSize());
+    blurColumns(*this, Pass(height, radius, centre), kernels);
+}
