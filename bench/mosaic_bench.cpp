@@ -1,14 +1,18 @@
 // Measures a whole mosaic run of the real program, offscreen, the way a user makes one:
-// open the background, add the tile folder, confirm the settings, create. Prints the
-// seconds of each step of the run and writes the mosaic as a JPEG.
+// open the background, add the tile folder, confirm the settings, create (or, with
+// --viewing, watch one viewing run with no pauses and go forward to its mosaic). Prints the
+// seconds of each step of the run and saves the mosaic through the save command: the JPEG
+// at --out and, for the methods that have one, the cell-order file beside it.
 //   mosaic_bench --background FILE --tiles DIR --mosaic WxH --cell WxH
-//                [--mode hq|fast] [--method rgb|hsv|limited|dot] [--grid N] --out FILE.jpg
+//                [--mode hq|fast] [--method rgb|hsv|limited|dot] [--grid N] [--viewing]
+//                --out FILE.jpg
 #include "app/MainFrame.h"
 #include "app/MosaicApp.h"
 #include "document/VelmoraDoc.h"
 #include "image/QvImage.h"
 #include "mosaic/MosaicSettingsDlg.h"
 #include "mosaic/MosaicSettingsMath.h"
+#include "mosaic/ViewingSettingsDlg.h"
 #include "platform/CommandRouter.h"
 #include "platform/Profile.h"
 #include "platform/ScriptedPrompts.h"
@@ -42,6 +46,7 @@ struct Options {
     bool fast = false;
     QString method = QStringLiteral("rgb");
     int grid = 3;
+    bool viewing = false;
     QString out;
 };
 
@@ -69,9 +74,13 @@ Options parse(const QStringList& args)
     std::map<QString, QString> values;
     for (int i = 1; i < args.size(); ++i) {
         const QString& key = args[i];
+        if (key == QLatin1String("--viewing")) {
+            o.viewing = true;
+            continue;
+        }
         if (!key.startsWith(QStringLiteral("--")) || i + 1 >= args.size())
             fail("usage: --background FILE --tiles DIR --mosaic WxH --cell WxH [--mode hq|fast] "
-                 "[--method rgb|hsv|limited|dot] [--grid N] --out FILE.jpg");
+                 "[--method rgb|hsv|limited|dot] [--grid N] [--viewing] --out FILE.jpg");
         values[key.mid(2)] = args[++i];
     }
     const auto need = [&](const char* key) {
@@ -113,7 +122,8 @@ Options parse(const QStringList& args)
 }
 
 // Answers the modal dialogs the commands open while they are up: the background's
-// rotation question keeps the picture as it is, the settings dialog gets the options.
+// rotation question keeps the picture as it is, the settings dialog gets the options, the
+// viewing settings ask for one run.
 class DialogAnswerer {
 public:
     explicit DialogAnswerer(const Options& o) : options(o)
@@ -131,6 +141,16 @@ private:
             return;
         if (auto* settings = qobject_cast<CMosaicSettingsDlg*>(modal)) {
             fillSettings(*settings);
+            return;
+        }
+        if (auto* viewing = qobject_cast<CViewingSettingsDlg*>(modal)) {
+            viewing->item<QAbstractButton>(res::IDC_VIEW_REPEAT_COUNT)->click();
+            viewing->item<QLineEdit>(res::IDC_VIEW_RUN_COUNT)->setText(QStringLiteral("1"));
+            viewing->item<QAbstractButton>(1)->click();
+            if (viewing->isVisible()) {
+                viewing->reject();
+                fail("the viewing settings were refused");
+            }
             return;
         }
         if (auto* dialog = qobject_cast<QDialog*>(modal))
@@ -223,19 +243,42 @@ int main(int argc, char** argv)
         seconds[phase] = now - last;
         last = now;
     };
+    // A viewing run measures the run itself: its pauses are left out.
+    doc.runObserver.pause = [](int) {};
     const size_t messagesBefore = prompts.messages().size();
+    const int command = options.viewing ? (options.fast ? res::ID_MOSAIC_VIEW_FAST : res::ID_MOSAIC_VIEW_HQ)
+                                        : (options.fast ? res::ID_MOSAIC_CREATE_FAST : res::ID_MOSAIC_CREATE_HQ);
     clock.start();
-    if (!router.execute(options.fast ? res::ID_MOSAIC_CREATE_FAST : res::ID_MOSAIC_CREATE_HQ))
+    if (!router.execute(command))
         fail("the creation command is not enabled");
     const double total = clock.nsecsElapsed() * 1e-9;
     doc.runObserver = {};
-    const std::vector<QString> messages = prompts.messages();
-    if (messages.size() <= messagesBefore || messages.back() != QStringLiteral("完了") || !doc.lastRun.present)
+    std::vector<QString> messages = prompts.messages();
+    // A viewing run ends silently, back on the background; creation says "完了".
+    const bool completed = doc.lastRun.present &&
+                           (options.viewing ? messages.size() == messagesBefore
+                                            : messages.size() > messagesBefore && messages.back() == QStringLiteral("完了"));
+    if (!completed)
         fail("the run did not complete: " +
              (messages.size() > messagesBefore ? messages.back().toStdString() : std::string("no message")));
+    if (options.viewing && !router.execute(res::ID_MOSAIC_FORWARD))
+        fail("the viewing run left no mosaic to go forward to");
 
-    if (!doc.backgroundImage->SaveJpeg(QFile::encodeName(options.out).toStdString()))
+    // Saved as the user saves it; the cell-order file goes beside the JPEG when the
+    // method has one.
+    QFile::remove(options.out);
+    prompts.saveAnswers.push_back(options.out);
+    const size_t messagesBeforeSave = prompts.messages().size();
+    if (!router.execute(res::ID_MOSAIC_SAVE))
+        fail("the save command is not enabled");
+    messages = prompts.messages();
+    if (!QFileInfo(options.out).isFile())
         fail("cannot write " + options.out.toStdString());
+    if (messages.size() > messagesBeforeSave) {
+        if (messages.back() == QStringLiteral("MIXファイルを保存できませんでした。"))
+            fail("cannot write the cell-order file beside " + options.out.toStdString());
+        std::printf("saved: %s\n", messages.back().toStdString().c_str());
+    }
 
     const std::pair<mosaic::RunPhase, const char*> names[] = {
         {mosaic::RunPhase::Tiles, "tiles"},   {mosaic::RunPhase::Background, "background"},

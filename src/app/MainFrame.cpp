@@ -386,8 +386,10 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         // The running loop still uses the document: ask it to stop and close once it
         // has unwound.
         event->ignore();
-        if (document.busy != 0)
-            document.busy = 0;  // what the processing dialog's abort does
+        // What the processing dialog's abort does: the run stops, and a viewing series
+        // starts no further run.
+        document.busy = 0;
+        document.viewingLoop = 0;
         if (view && view->captureActive != 0)
             platform::CommandRouter::instance().execute(res::ID_CAPTURE_STOP);
         closePending = true;

@@ -151,6 +151,13 @@ public:
     void OnExportPixelsGreen();
     void OnExportPixelsBlue();
     void OnUpdateExportPixels(platform::CommandUI& ui);
+    // Viewing commands 33124 and 33129 (VelmoraDocMosaicCreate.cpp): the viewing settings
+    // asked, then a series of creation runs watched cell by cell, back to the background
+    // after each. BuildViewing* is one run of the series; a run that cannot start ends it.
+    void OnViewMosaicHQ();
+    void OnViewMosaicFast();
+    void BuildViewingHQ();
+    void BuildViewingFast();
     // The parallel lists of each record, bound together.
     mosaic::TileEntryLists tileEntries();
     mosaic::TileStatisticsLists tileStatistics();

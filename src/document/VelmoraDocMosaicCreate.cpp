@@ -4,6 +4,8 @@
 // analysed, the cells are ordered most varied first, and cell after cell a tile is
 // chosen, corrected, blended and written into the picture. Between steps the pending
 // events are delivered, so the processing window's "中止" ends the run at the next check.
+// The viewing commands run the same pipeline again and again for the user to watch,
+// pausing after every placed cell and after every run.
 #include "document/VelmoraDoc.h"
 
 #include "app/MainFrame.h"
@@ -18,6 +20,8 @@
 #include "mosaic/MosaicRun.h"
 #include "mosaic/RZNView.h"
 #include "mosaic/TilePrefetch.h"
+#include "mosaic/ViewingSettingsDlg.h"
+#include "platform/EventPump.h"
 #include "platform/Profile.h"
 #include "platform/Prompts.h"
 #include "platform/ResourceString.h"
@@ -26,7 +30,9 @@
 #include <QFile>
 #include <QRect>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -58,6 +64,17 @@ int enabledTiles(const CVelmoraDoc& doc)
     return count;
 }
 
+// The cell's pixels (row counted from the bottom) from the picture's base copy, which
+// has the picture's size.
+void copyCellFromBase(CQvImage& picture, int col, int row, int cellWidth, int cellHeight)
+{
+    const size_t stride = picture.Stride();
+    const size_t left = size_t(col) * size_t(cellWidth) * 3;
+    for (int y = row * cellHeight; y < (row + 1) * cellHeight && y < picture.height; ++y)
+        std::memcpy(picture.pixels + size_t(y) * stride + left, picture.basePixels + size_t(y) * stride + left,
+                    size_t(cellWidth) * 3);
+}
+
 // The main view fits the picture it now shows.
 void showViewPicture()
 {
@@ -71,8 +88,12 @@ void showViewPicture()
 
 class CreationRun {
 public:
-    CreationRun(CVelmoraDoc& doc, bool fast) : doc(doc), fast(fast) {}
-    void run();
+    // viewing: one run of a viewing series: pauses after every cell and after the run,
+    // the tiles analysed only in the series' first run, the prepared background or grey
+    // under the cells not yet placed, and the reduced tiles kept for the next run.
+    CreationRun(CVelmoraDoc& doc, bool fast, bool viewing = false) : doc(doc), fast(fast), viewing(viewing) {}
+    // False when the run did not start or stopped early.
+    bool run();
 
 private:
     // Delivers the pending events; false when the run has been stopped meanwhile.
@@ -91,6 +112,10 @@ private:
     // The run stopped: a check found it aborted, or no tile could be placed.
     void endEarly(const QString& text);
     bool tilePass();
+    bool tileReviewPass();
+    // Waits trunc(ms) milliseconds with the windows answering; over at once on abort.
+    void pause(double ms);
+    void showViewingBackground();
     bool analysePass();
     void orderCells();
     bool placementPass();
@@ -100,6 +125,7 @@ private:
 
     CVelmoraDoc& doc;
     const bool fast;
+    const bool viewing;
     bool overridden = false;
     bool ended = false;
     mosaic::MethodSettings userSettings;
@@ -183,7 +209,7 @@ bool CreationRun::tilePass()
         showViewPicture();
     }
     prefetch.reset();
-    if (tiles > 0) {
+    if (tiles > 0 && !viewing) {
         if (!doc.viewImage)
             doc.viewImage = new CQvImage;
         doc.viewImage->LoadImageFile(doc.tileSourcePaths[size_t(tiles - 1)]);
@@ -194,6 +220,54 @@ bool CreationRun::tilePass()
         }
     }
     return true;
+}
+
+// Later runs of a viewing series show every reduced tile again without analysing it.
+bool CreationRun::tileReviewPass()
+{
+    const int tiles = int(doc.tileNames.size());
+    for (int i = 0; i < tiles; ++i) {
+        if (!drainAndCheck())
+            return false;
+        if (g_pMainFrame) {
+            g_pMainFrame->SelectTileLine(i);
+            g_pMainFrame->RefreshTileLine(i);
+        }
+        dropPicture(doc.viewImage);
+        doc.viewImage = new CQvImage;
+        if (!doc.viewImage->LoadImageFile(doc.tileTempPaths[size_t(i)]))
+            dropPicture(doc.viewImage);
+        showViewPicture();
+    }
+    return true;
+}
+
+void CreationRun::pause(double ms)
+{
+    const int wait = core::truncToInt(ms);
+    if (wait <= 0)
+        return;
+    if (doc.runObserver.pause)
+        doc.runObserver.pause(wait);
+    else
+        platform::waitWithEvents(wait, [this] { return doc.busy != 0; });
+}
+
+// Viewing: the base copy keeps the prepared background, which blending reads; the shown
+// pixels keep it too or turn grey until the cells cover them.
+void CreationRun::showViewingBackground()
+{
+    if (doc.viewingBackground == 0)
+        doc.backgroundImage->CommitToBase();
+    else
+        doc.backgroundImage->FillWithColorRef(0x808080);
+    core::host().enableMainWindow();
+    if (g_pRZNView) {
+        g_pRZNView->fitToWindow = 1;
+        g_pRZNView->UpdateZoom();
+        g_pRZNView->viewport()->update();
+        g_pRZNView->UpdateScrollSizes();
+    }
 }
 
 bool CreationRun::analysePass()
@@ -223,6 +297,8 @@ void CreationRun::orderCells()
     doc.orderCols.insert(doc.orderCols.end(), doc.cellCols.begin(), doc.cellCols.end());
     doc.orderRows.insert(doc.orderRows.end(), doc.cellRows.begin(), doc.cellRows.end());
     doc.maskCount = int(doc.cellCols.size()) / 2;
+    if (viewing)
+        showViewingBackground();
     core::CrtRand::seed(0);
     if (doc.selectionType == 2) {
         doc.carryR = doc.carryG = doc.carryB = 0.0;
@@ -289,9 +365,16 @@ bool CreationRun::placementPass()
             tile.ShiftTowardColor(mosaic::cellTargetColor(doc.cellStatistics(), col, row, doc.colCount, doc.gridSize),
                                   doc.tileCorrection);
         // A reduced copy of another size (written over by hand) fills only what fits.
-        if (tile.pixels && tile.width >= doc.cellWidth && tile.height >= doc.cellHeight)
+        if (tile.pixels && tile.width >= doc.cellWidth && tile.height >= doc.cellHeight) {
+            // Viewing blends with the prepared background of the base copy, not with the
+            // grey shown: the cell takes the base's pixels before the tile goes in.
+            if (viewing && doc.blendBackground && picture.HasBase())
+                copyCellFromBase(picture, col, row, doc.cellWidth, doc.cellHeight);
             mosaic::writeTileIntoCell(picture.pixels, picture.Stride(), tile.pixels, tile.Stride(), doc.cellWidth,
                                       doc.cellHeight, col, row, doc.blendBackground != 0, doc.blendPercent);
+        }
+        if (viewing)
+            pause(doc.viewingCellPause * 1000.0);
         repaintCell(col, row);
         if (doc.runObserver.cellPlaced)
             doc.runObserver.cellPlaced(k + 1);
@@ -351,15 +434,26 @@ void CreationRun::finish()
     doc.maskShown = 0;
     doc.maskDefined = 0;
 
-    platform::Profile::writeInt(QStringLiteral("range"), QStringLiteral("m_top"), 0);
-    platform::Profile::writeInt(QStringLiteral("range"), QStringLiteral("m_bottom"), doc.rowCount - 1);
-    doc.DeleteTileTempFiles();
+    if (viewing) {
+        // The row range of automatic tile saving keeps the last creation's values, and
+        // the reduced tiles serve the next run of the series.
+        pause(doc.viewingEndPause * 1000.0);
+    } else {
+        platform::Profile::writeInt(QStringLiteral("range"), QStringLiteral("m_top"), 0);
+        platform::Profile::writeInt(QStringLiteral("range"), QStringLiteral("m_bottom"), doc.rowCount - 1);
+        doc.DeleteTileTempFiles();
+    }
+    // An abort during the end pause ends the series; the run still keeps its mosaic.
+    const bool seriesGoesOn = viewing && doc.viewingLoop != 0;
     if (g_pVelmoraView)
         g_pVelmoraView->HideProgressDialog();
     doc.busy = 0;
+    if (seriesGoesOn)
+        doc.viewingLoop = 1;
     if (!snapshotWritten)
         message(platform::LoadQString(res::IDS_FILE_SAVE_FAILED));
-    message(kCompleted);
+    if (!viewing)
+        message(kCompleted);
     if (g_pRZNView) {
         g_pRZNView->SelectTileIfDragging(0, 0);
         // Until the user picks a cell, the top-left cell, whose tile the main view shows, is the selected one.
@@ -373,18 +467,18 @@ void CreationRun::finish()
     }
 }
 
-void CreationRun::run()
+bool CreationRun::run()
 {
     if (doc.busy)
-        return;
+        return false;
     // Nothing to work on: the commands are enabled only with a background and settings.
     if (!doc.backgroundImage || !doc.backgroundImage->pixels || doc.colCount <= 0 || doc.rowCount <= 0 ||
         doc.cellWidth <= 0 || doc.cellHeight <= 0 || doc.gridSize <= 0)
-        return;
+        return false;
     const mosaic::TileEntryLists entries = doc.tileEntries();
     if (!entries.consistent() || enabledTiles(doc) == 0) {
         message(kNoUsableTile);
-        return;
+        return false;
     }
 
     // ----- guard and overrides
@@ -404,13 +498,20 @@ void CreationRun::run()
     // ----- start
     doc.candidateList.clear();
     doc.placedTiles.clear();
-    doc.tileStatistics().clear();
+    // Later runs of a series reuse the first run's analysis, unless the tile list no
+    // longer matches it.
+    const size_t blocks = size_t(doc.gridSize) * size_t(doc.gridSize);
+    const bool analyseTiles = !viewing || doc.repetitionCounter == 0 ||
+                              doc.tileMeanR.size() != doc.tileNames.size() * blocks ||
+                              !doc.tileStatistics().consistent();
+    if (analyseTiles)
+        doc.tileStatistics().clear();
     doc.cellStatistics().clear();
     doc.orderCols.clear();
     doc.orderRows.clear();
     doc.busy = 1;
     if (g_pVelmoraView)
-        g_pVelmoraView->ShowProgressDialog(fast ? 3 : 1);
+        g_pVelmoraView->ShowProgressDialog(viewing ? (fast ? 4 : 2) : (fast ? 3 : 1));
     doc.runBackgroundWidth = doc.backgroundImage->width;
     doc.runBackgroundHeight = doc.backgroundImage->height;
     try {
@@ -425,19 +526,23 @@ void CreationRun::run()
         doc.busy = 0;
         doc.backgroundSaved = 0;
         message(platform::LoadQString(res::IDS_FILE_SAVE_FAILED));
-        return;
+        return false;
     }
     doc.backgroundSaved = 1;
     std::fill(doc.tileUseCount.begin(), doc.tileUseCount.end(), 0);
 
-    if (!tilePass())
-        return endEarly(kAborted);
+    if (!(analyseTiles ? tilePass() : tileReviewPass())) {
+        endEarly(kAborted);
+        return false;
+    }
     notify(mosaic::RunPhase::Tiles);
 
     // ----- background preparation
     // Every picture failed to load: the correction would have no tile to move towards.
-    if (doc.CountedEnabledTiles() == 0)
-        return endEarly(kNoTileLeft);
+    if (doc.CountedEnabledTiles() == 0) {
+        endEarly(kNoTileLeft);
+        return false;
+    }
     core::Host& host = core::host();
     host.disableMainWindow();
     CQvImage& background = *doc.backgroundImage;
@@ -445,7 +550,7 @@ void CreationRun::run()
         doc.CorrectBackgroundTowardTiles(background);
     background.ResampleBilinear(doc.mosaicWidth, doc.mosaicHeight);
     host.enableMainWindow();
-    if (g_pRZNView) {
+    if (g_pRZNView && !viewing) {
         g_pRZNView->fitToWindow = 1;
         g_pRZNView->UpdateZoom();
         g_pRZNView->viewport()->update();
@@ -453,8 +558,10 @@ void CreationRun::run()
     }
     notify(mosaic::RunPhase::Background);
 
-    if (!analysePass())
-        return endEarly(kAborted);
+    if (!analysePass()) {
+        endEarly(kAborted);
+        return false;
+    }
     notify(mosaic::RunPhase::Cells);
 
     orderCells();
@@ -464,10 +571,54 @@ void CreationRun::run()
         // A stop for want of tiles has already cleaned up.
         if (!ended)
             endEarly(kAborted);
-        return;
+        return false;
     }
     notify(mosaic::RunPhase::Placement);
     finish();
+    return true;
+}
+
+// The viewing commands: the settings asked, then one run after another, back to the
+// background after each, until the count is reached, a run is aborted or cannot start.
+void viewSeries(CVelmoraDoc& doc, bool fast)
+{
+    CViewingSettingsDlg dlg;
+    dlg.repeatCount = doc.viewingRunCount;
+    dlg.repeatMode = doc.viewingRepeatMode;
+    dlg.cellPause = doc.viewingCellPause;
+    dlg.endPause = doc.viewingEndPause;
+    dlg.backgroundMode = doc.viewingBackground;
+    if (dlg.DoModal() != 1)
+        return;
+    doc.viewingRunCount = dlg.repeatCount;
+    doc.viewingRepeatMode = dlg.repeatMode;
+    doc.viewingCellPause = dlg.cellPause;
+    doc.viewingEndPause = dlg.endPause;
+    doc.viewingBackground = dlg.backgroundMode;
+    doc.repetitionCounter = 0;
+    doc.viewingLoop = 1;
+    const auto oneRun = [&doc, fast] {
+        if (fast)
+            doc.BuildViewingFast();
+        else
+            doc.BuildViewingHQ();
+        doc.OnMosaicBack();
+    };
+    // A run that is aborted or cannot start clears viewingLoop, which ends either series.
+    if (doc.viewingRepeatMode == 0) {
+        for (int i = 0; i < doc.viewingRunCount; ++i) {
+            doc.repetitionCounter = i;
+            oneRun();
+            if (!doc.viewingLoop)
+                break;
+        }
+    } else {
+        do {
+            oneRun();
+            ++doc.repetitionCounter;
+        } while (doc.viewingLoop);
+    }
+    doc.viewingLoop = 0;
 }
 
 } // namespace
@@ -476,8 +627,27 @@ void CVelmoraDoc::RegisterMosaicCreationCommands()
 {
     commands.on(res::ID_MOSAIC_CREATE_HQ, [this] { OnCreateMosaicHQ(); });
     commands.on(res::ID_MOSAIC_CREATE_FAST, [this] { OnCreateMosaicFast(); });
+    commands.on(res::ID_MOSAIC_VIEW_HQ, [this] { OnViewMosaicHQ(); });
+    commands.on(res::ID_MOSAIC_VIEW_FAST, [this] { OnViewMosaicFast(); });
 }
 
 void CVelmoraDoc::OnCreateMosaicHQ() { CreationRun(*this, false).run(); }
 
 void CVelmoraDoc::OnCreateMosaicFast() { CreationRun(*this, true).run(); }
+
+void CVelmoraDoc::OnViewMosaicHQ() { viewSeries(*this, false); }
+
+void CVelmoraDoc::OnViewMosaicFast() { viewSeries(*this, true); }
+
+// A run that did not start or stopped early ends the series.
+void CVelmoraDoc::BuildViewingHQ()
+{
+    if (!CreationRun(*this, false, true).run())
+        viewingLoop = 0;
+}
+
+void CVelmoraDoc::BuildViewingFast()
+{
+    if (!CreationRun(*this, true, true).run())
+        viewingLoop = 0;
+}

@@ -62,10 +62,13 @@ enum class RunPhase { Tiles, Background, Cells, Order, Placement };
 
 // Followers of a run (the measuring tool, tests); each may be empty. phaseDone runs when
 // a phase ends normally, cellPlaced after a cell's tile is written and repainted, with the
-// number of cells placed so far.
+// number of cells placed so far. pause, when set, stands in for the wait of a viewing
+// run's pauses (after a cell, after the run) and gets the pause in milliseconds; tests
+// and the measuring tool use it to run without waiting.
 struct RunObserver {
     std::function<void(RunPhase)> phaseDone;
     std::function<void(int)> cellPlaced;
+    std::function<void(int)> pause;
 };
 
 } // namespace mosaic

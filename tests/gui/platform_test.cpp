@@ -375,3 +375,31 @@ TEST(EventPump, MarksTheStackWhileItDrains)
     EXPECT_TRUE(inside);
     EXPECT_FALSE(platform::insidePump());
 }
+
+TEST(EventPump, WaitDeliversEventsAndEndsWhenTheCallerStopsWaiting)
+{
+    // An event that arrives during a long wait is delivered with the stack marked, and
+    // ends the wait as soon as it clears the flag the wait asks about.
+    bool waiting = true;
+    bool inside = false;
+    QTimer::singleShot(0, [&] {
+        inside = platform::insidePump();
+        waiting = false;
+    });
+    platform::waitWithEvents(600000, [&] { return waiting; });
+    EXPECT_TRUE(inside);
+    EXPECT_FALSE(waiting);
+    EXPECT_FALSE(platform::insidePump());
+
+    // A short wait ends by itself; nothing is waited for once the caller says no.
+    int delivered = 0;
+    QTimer::singleShot(0, [&] { ++delivered; });
+    platform::waitWithEvents(20, [] { return true; });
+    EXPECT_EQ(delivered, 1);
+    QTimer::singleShot(0, [&] { ++delivered; });
+    platform::waitWithEvents(600000, [] { return false; });
+    platform::waitWithEvents(0, [] { return true; });
+    EXPECT_EQ(delivered, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(delivered, 2);
+}
