@@ -70,6 +70,7 @@ CVelmoraDoc::CVelmoraDoc(const QString& workFolderOverride_)
     RegisterMosaicCommands();
     RegisterEditCommands();
     RegisterMosaicOutputCommands();
+    RegisterTileOutputCommands();
 }
 
 CVelmoraDoc::~CVelmoraDoc()

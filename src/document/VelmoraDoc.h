@@ -120,6 +120,37 @@ public:
     // Paints the mask into the shown mosaic from the last completed run's cells; the base
     // copy keeps the unmasked mosaic.
     void ApplyCellMask();
+    // Corrected tile pictures, their automatic saving and the marking of saved cells
+    // (VelmoraDocTileOutput.cpp); the CSV exports (VelmoraDocCsvExport.cpp).
+    void RegisterTileOutputCommands();
+    void OnSaveCorrectedTile();
+    void OnUpdateTileSaving(platform::CommandUI& ui);
+    // The tile photograph of cell (col, row from the bottom) of the last completed run,
+    // loaded afresh and corrected and blended as the run did, into `out`; scratch is the
+    // prepared background (nullptr when blending is off). False when the cell has no
+    // tile in the list or its photograph cannot be loaded.
+    bool BuildCorrectedTile(int col, int rowFromBottom, CQvImage* scratch, CQvImage& out);
+    // Fills the cell of the shown mosaic with one colour (in memory only) and repaints it.
+    void FillCell(int col, int rowFromBottom, uint8_t red, uint8_t green, uint8_t blue);
+    // The creation's background correction: channel levels, then the shift toward the
+    // enabled tiles' mean colour, all with percent backgroundCorrection.
+    void CorrectBackgroundTowardTiles(CQvImage& picture);
+    void OnMarkNone();
+    void OnMarkWhite();
+    void OnMarkBlack();
+    void OnUpdateMarkNone(platform::CommandUI& ui);
+    void OnUpdateMarkWhite(platform::CommandUI& ui);
+    void OnUpdateMarkBlack(platform::CommandUI& ui);
+    void OnAutoSaveAllTiles();
+    void OnAutoSaveTilesByRow();
+    void OnAutoSaveTileRange();
+    void OnSaveTileNameGrid();
+    void OnSaveTilePositions();
+    void OnExportPixels();
+    void OnExportPixelsRed();
+    void OnExportPixelsGreen();
+    void OnExportPixelsBlue();
+    void OnUpdateExportPixels(platform::CommandUI& ui);
     // Viewing commands 33124 and 33129 (VelmoraDocMosaicCreate.cpp): the viewing settings
     // asked, then a series of creation runs watched cell by cell, back to the background
     // after each. BuildViewing* is one run of the series; a run that cannot start ends it.

@@ -325,23 +325,8 @@ int CreationRun::chooseTile(int col, int row, int k, int N)
 
 void CreationRun::repaintCell(int col, int row)
 {
-    if (!g_pRZNView)
-        return;
-    const int cw = doc.cellWidth;
-    const int ch = doc.cellHeight;
-    QRect rect;
-    if (g_pRZNView->fitToWindow) {
-        const double z = g_pRZNView->zoom;
-        const int left = core::truncToInt(z * col * cw);
-        const int top = core::truncToInt(z * (doc.rowCount - row - 1) * ch - 1.0);
-        const int right = core::truncToInt(z * (col + 1) * cw);
-        const int bottom = core::truncToInt(z * (doc.rowCount - row) * ch);
-        rect = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
-    } else {
-        const QPoint scroll = g_pRZNView->ScrollPosition();
-        rect = QRect(col * cw, (doc.rowCount - row - 1) * ch, cw, ch).translated(-scroll);
-    }
-    g_pRZNView->viewport()->update(rect);
+    if (g_pRZNView)
+        g_pRZNView->InvalidateCell(col, row, doc.cellWidth, doc.cellHeight, doc.rowCount);
 }
 
 bool CreationRun::placementPass()
@@ -469,8 +454,13 @@ void CreationRun::finish()
         message(platform::LoadQString(res::IDS_FILE_SAVE_FAILED));
     if (!viewing)
         message(kCompleted);
-    if (g_pRZNView)
+    if (g_pRZNView) {
         g_pRZNView->SelectTileIfDragging(0, 0);
+        // Until the user picks a cell, the top-left cell, whose tile the main view shows, is the selected one.
+        g_pRZNView->selectedCol = 0;
+        g_pRZNView->selectedRow = 0;
+        g_pRZNView->lastCellIndex = 0;
+    }
     if (!doc.placedTiles.empty() && g_pMainFrame) {
         g_pMainFrame->SelectTileLine(doc.placedTiles[0]);
         g_pMainFrame->ShowSelectedTile();
@@ -556,17 +546,8 @@ bool CreationRun::run()
     core::Host& host = core::host();
     host.disableMainWindow();
     CQvImage& background = *doc.backgroundImage;
-    if (doc.correctBackground) {
-        const double low[3] = {doc.TileMinRed(), doc.TileMinGreen(), doc.TileMinBlue()};
-        const double high[3] = {doc.TileMaxRed(), doc.TileMaxGreen(), doc.TileMaxBlue()};
-        for (int c = 1; c <= 3; ++c)
-            background.MapChannelLevelsBlend(0.0f, 255.0f, float(-low[c - 1]), float(510.0 - high[c - 1]), c,
-                                             doc.backgroundCorrection);
-        const uint32_t mean = core::makeColorRef(uint8_t(core::truncToInt(doc.TileMeanRed())),
-                                                 uint8_t(core::truncToInt(doc.TileMeanGreen())),
-                                                 uint8_t(core::truncToInt(doc.TileMeanBlue())));
-        background.ShiftTowardColor(mean, doc.backgroundCorrection);
-    }
+    if (doc.correctBackground)
+        doc.CorrectBackgroundTowardTiles(background);
     background.ResampleBilinear(doc.mosaicWidth, doc.mosaicHeight);
     host.enableMainWindow();
     if (g_pRZNView && !viewing) {

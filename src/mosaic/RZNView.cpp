@@ -206,6 +206,24 @@ void CRZNView::SelectTileAt(int x, int y)
     host.enableMainWindow();
 }
 
+void CRZNView::InvalidateCell(int col, int rowFromBottom, int cellWidth, int cellHeight, int rowCount)
+{
+    const int row = rowFromBottom;
+    QRect rect;
+    if (fitToWindow) {
+        const double z = zoom;
+        const int left = core::truncToInt(z * col * cellWidth);
+        const int top = core::truncToInt(z * (rowCount - row - 1) * cellHeight - 1.0);
+        const int right = core::truncToInt(z * (col + 1) * cellWidth);
+        const int bottom = core::truncToInt(z * (rowCount - row) * cellHeight);
+        rect = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    } else {
+        rect = QRect(col * cellWidth, (rowCount - row - 1) * cellHeight, cellWidth, cellHeight)
+                   .translated(-ScrollPosition());
+    }
+    viewport()->update(rect);
+}
+
 // Which cell of the shown mosaic lies under the pane point (x, y). The grid is the one
 // the shown mosaic was made with (the last completed run), whatever the settings say now.
 void CRZNView::LookUpCell(int x, int y)

@@ -46,6 +46,9 @@ public:
     void SelectTileIfDragging(int x, int y);
     // The cell lookup without the mouse test; the main window is blocked while it works.
     void SelectTileAt(int x, int y);
+    // Paints cell (col, row from the bottom) of a grid of rowCount rows again: the
+    // placement of a tile and the marking of a saved cell repaint the same rectangle.
+    void InvalidateCell(int col, int rowFromBottom, int cellWidth, int cellHeight, int rowCount);
 
     // Builds the context menu from popup 0 of menu 207; the caller owns it.
     QMenu* CreateContextMenu();

@@ -429,6 +429,16 @@ inline constexpr int IDC_VIEW_REPEAT_UNLIMITED = 1060;    // "無制限"
 inline constexpr int IDC_VIEW_SHOW_BACKGROUND = 1061;     // "背景画像を表示" (first of the radio group)
 inline constexpr int IDC_VIEW_HIDE_BACKGROUND = 1062;     // "背景画像を隠す"
 
+// ----- corrected tile pictures: marking commands (bound in the document only) and the row range (template 217)
+inline constexpr int ID_TILE_MARK_WHITE = 33113;          // saved cells are painted white
+inline constexpr int ID_TILE_MARK_BLACK = 33114;          // saved cells are painted black
+inline constexpr int ID_TILE_MARK_NONE = 33115;           // saved cells stay as they are
+inline constexpr int IDD_ROW_RANGE = 217;
+inline constexpr int IDC_ROW_RANGE_TOP = 1280;            // first row, beside "最上行"
+inline constexpr int IDC_ROW_RANGE_BOTTOM = 1281;         // last row, beside "最下行"
+inline constexpr int IDC_ROW_RANGE_TEXT = 1282;           // "一番下の行が" + last row + "行です。"
+inline constexpr int IDC_ROW_RANGE_HINT = 1283;           // "0から" + last row + "の数値を入力してください。"
+
 // ----- application, About box, document and help pages
 inline constexpr int ID_HELP_AUTHOR_PAGE = 32949;           // asks, then opens the home page (no resource)
 inline constexpr int ID_HELP_VIDEO_PAGE = 33118;            // the photo-mosaic explanation page (no resource)
