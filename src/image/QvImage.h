@@ -260,6 +260,12 @@ public:
     // ----- light diffusion, blinds and frames (filters/LightDiffusion.cpp, Blinds.cpp)
 
     // ----- metal tone curves (filters/Metal.cpp)
+    // Each channel through the metallic tone table of the strength (filters/MetalTone.h).
+    // MetalGray first turns basePixels grey in place and leaves it grey; Illustration mixes
+    // w × L[grey] + (255 − w) × channel, over 255, into the picture's own colours.
+    void MetalGray(int strength);
+    void MetalColor(int strength);
+    void Illustration(int strength, int weight);
 
     // ----- compound glows and the Gaussian blur (filters/Glow.cpp)
 
