@@ -35,14 +35,16 @@ const std::vector<int16_t> kCone = {
     4, 4, 3, 2, 2, 1, 2, 2, 3, 3, 3, 3, 3, 2, 2, 1,
 };
 
-// Runs the routine from the crop into a pane buffer; `passes` pixels' worth per call.
+// Runs the routine from the crop into a pane buffer, or with the pane as both (the sketch
+// dialog's way: it repeats on its own result, which costs the same); `passes` pixels'
+// worth per call.
 void runRoutine(benchmark::State& state, int passes,
-                const std::function<void(const preview::Buffer&, preview::Buffer&)>& routine)
+                const std::function<void(const preview::Buffer&, preview::Buffer&)>& routine, bool inPlace = false)
 {
     const preview::Buffer source = paneCrop();
     preview::Buffer pane = source;
     for (auto _ : state) {
-        routine(source, pane);
+        routine(inPlace ? pane : source, pane);
         benchmark::DoNotOptimize(pane.bytes.data());
         benchmark::ClobberMemory();
     }
@@ -65,24 +67,36 @@ void BM_ConvolvePreview(benchmark::State& state)
 // Direction (up, upper left), s = 5, t = 1 and 5.
 BENCHMARK(BM_ConvolvePreview)->Args({1, 5})->Args({0, 5})->Args({1, 1})->Unit(benchmark::kMicrosecond);
 
+// Direction, s = 5, t; the third argument 1 runs with one buffer as both.
 void BM_ConvolveInvertedPreview(benchmark::State& state)
 {
     const auto k = directional(int(state.range(0)), 5, int(state.range(1)));
-    runRoutine(state, 1, [&](const preview::Buffer& s, preview::Buffer& d) {
-        preview::edge::ConvolveInvertedPreview(s, d, k.data(), k.n, k.divisor, kWidth, kHeight);
-    });
+    runRoutine(
+        state, 1,
+        [&](const preview::Buffer& s, preview::Buffer& d) {
+            preview::edge::ConvolveInvertedPreview(s, d, k.data(), k.n, k.divisor, kWidth, kHeight);
+        },
+        state.range(2) != 0);
 }
-BENCHMARK(BM_ConvolveInvertedPreview)->Args({1, 5})->Args({0, 5})->Args({1, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ConvolveInvertedPreview)
+    ->Args({1, 5, 0})
+    ->Args({0, 5, 0})
+    ->Args({1, 1, 0})
+    ->Args({1, 5, 1})
+    ->Unit(benchmark::kMicrosecond);
 
-// The 11 × 11 cone with divisor 472, one and five passes.
+// The 11 × 11 cone with divisor 472, one and five passes; then five with one buffer as both.
 void BM_ConvolvePassesPreview(benchmark::State& state)
 {
     const int passes = int(state.range(0));
-    runRoutine(state, passes, [&](const preview::Buffer& s, preview::Buffer& d) {
-        preview::edge::ConvolvePassesPreview(s, d, kCone.data(), 11, 472, passes, kWidth, kHeight);
-    });
+    runRoutine(
+        state, passes,
+        [&](const preview::Buffer& s, preview::Buffer& d) {
+            preview::edge::ConvolvePassesPreview(s, d, kCone.data(), 11, 472, passes, kWidth, kHeight);
+        },
+        state.range(1) != 0);
 }
-BENCHMARK(BM_ConvolvePassesPreview)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ConvolvePassesPreview)->Args({1, 0})->Args({5, 0})->Args({5, 1})->Unit(benchmark::kMicrosecond);
 
 void BM_MetalCurvePreview(benchmark::State& state)
 {
@@ -93,14 +107,18 @@ void BM_MetalCurvePreview(benchmark::State& state)
 }
 BENCHMARK(BM_MetalCurvePreview)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// Radius; the second argument 1 runs with one buffer as both.
 void BM_ScatterPreview(benchmark::State& state)
 {
     const int radius = int(state.range(0));
-    runRoutine(state, 1, [&](const preview::Buffer& s, preview::Buffer& d) {
-        preview::edge::ScatterPreview(s, d, radius, kWidth, kHeight);
-    });
+    runRoutine(
+        state, 1,
+        [&](const preview::Buffer& s, preview::Buffer& d) {
+            preview::edge::ScatterPreview(s, d, radius, kWidth, kHeight);
+        },
+        state.range(1) != 0);
 }
-BENCHMARK(BM_ScatterPreview)->Arg(5)->Arg(15)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScatterPreview)->Args({5, 0})->Args({15, 0})->Args({300, 0})->Args({15, 1})->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -43,12 +43,6 @@ std::vector<uint8_t> readRegion(const Buffer& source, Area a)
     return bytes;
 }
 
-void writeRegion(Buffer& destination, Area a, const uint8_t* bytes)
-{
-    for (int y = 0; y < a.h; ++y)
-        std::memcpy(destination.pixel(0, y), bytes + size_t(y) * a.rowBytes(), a.rowBytes());
-}
-
 // The answer to values no caller passes: the region as it is.
 void copyRegion(const Buffer& source, Buffer& destination, Area a)
 {
@@ -165,16 +159,11 @@ Sum sumByte(const Taps& taps, const uint8_t* centre)
     return s;
 }
 
-// The sums of `count` consecutive bytes starting at `centre`: 32-bit sums chunk by chunk
-// (the last chunk overlapping its neighbour and giving the same sums again), or 64-bit
-// sums byte by byte for kernels whose sums could leave 32 bits.
-void sumRun(const Taps& taps, bool fits32, const uint8_t* centre, size_t count, int64_t* sums, int32_t* scratch)
+// The sums of `count` consecutive bytes starting at `centre`, chunk by chunk (the last
+// chunk overlapping its neighbour and giving the same sums again). Only for kernels whose
+// sums stay within 32 bits.
+void sumRun32(const Taps& taps, const uint8_t* centre, size_t count, int32_t* sums)
 {
-    if (!fits32) {
-        for (size_t i = 0; i < count; ++i)
-            sums[i] = sumByte<int64_t>(taps, centre + i);
-        return;
-    }
     if (count < kChunk) {
         for (size_t i = 0; i < count; ++i)
             sums[i] = sumByte<int32_t>(taps, centre + i);
@@ -183,9 +172,7 @@ void sumRun(const Taps& taps, bool fits32, const uint8_t* centre, size_t count, 
     for (size_t i = 0;; i += kChunk) {
         if (i + kChunk > count)
             i = count - kChunk;
-        sumChunk(taps, centre + i, scratch);
-        for (size_t j = 0; j < kChunk; ++j)
-            sums[i + j] = scratch[j];
+        sumChunk(taps, centre + i, sums + i);
         if (i + kChunk >= count)
             break;
     }
@@ -198,12 +185,58 @@ uint8_t clampByte(int64_t v)
 
 enum class Store { Clamp, Inverted };
 
-// The sums of one row turned into bytes: the quotient clamped, or 255 minus it, clamped.
-void storeRow(Store mode, int divisor, const int64_t* sums, size_t count, uint8_t* out)
+// One row of a single pass: the sums of `count` bytes from `centre` turned into bytes, the
+// quotient clamped or 255 minus it clamped.
+void convolveRow(const Taps& taps, bool fits32, Store mode, int divisor, const uint8_t* centre, size_t count,
+                 int32_t* sums, uint8_t* out)
 {
-    for (size_t i = 0; i < count; ++i) {
-        const int64_t q = divisor == 1 ? sums[i] : sums[i] / divisor;
-        out[i] = clampByte(mode == Store::Clamp ? q : 255 - q);
+    if (!fits32) {
+        for (size_t i = 0; i < count; ++i) {
+            const int64_t q = sumByte<int64_t>(taps, centre + i) / divisor;
+            out[i] = clampByte(mode == Store::Clamp ? q : 255 - q);
+        }
+        return;
+    }
+    sumRun32(taps, centre, count, sums);
+    if (divisor != 1)
+        for (size_t i = 0; i < count; ++i)
+            sums[i] /= divisor;
+    if (mode == Store::Clamp)
+        for (size_t i = 0; i < count; ++i)
+            out[i] = uint8_t(std::clamp(sums[i], 0, 255));
+    else
+        for (size_t i = 0; i < count; ++i)   // 255 − q cannot overflow: |q| < 2^31 − 255
+            out[i] = uint8_t(std::clamp(255 - sums[i], 0, 255));
+}
+
+// The taps of an n × n kernel for rows `stride` bytes apart, left out where `skip` says.
+template <class Skip>
+Taps tapsOf(const int16_t* kernel, int n, size_t stride, Skip skip)
+{
+    const ptrdiff_t d = (ptrdiff_t(n) - 1) / 2;
+    Taps taps;
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c) {
+            const int32_t w = kernel[size_t(r) * size_t(n) + size_t(c)];
+            if (w != 0 && !skip(r, c))
+                taps.add((ptrdiff_t(r) - d) * ptrdiff_t(stride) + 3 * (ptrdiff_t(c) - d), w);
+        }
+    taps.padToPairs();
+    return taps;
+}
+
+// Paints white the region's rows outside [top, bottom) and, in those rows, the columns
+// outside [left, right).
+void whiteOutside(Buffer& destination, Area a, int64_t top, int64_t bottom, int64_t left, int64_t right)
+{
+    for (int y = 0; y < a.h; ++y) {
+        uint8_t* row = destination.pixel(0, y);
+        if (y < top || y >= bottom || left >= right) {
+            std::memset(row, 255, a.rowBytes());
+            continue;
+        }
+        std::memset(row, 255, size_t(left) * 3);
+        std::memset(row + size_t(right) * 3, 255, size_t(a.w - right) * 3);
     }
 }
 
@@ -219,29 +252,28 @@ void convolveOnce(const Buffer& source, Buffer& destination, const int16_t* kern
         return;
     Bar bar(progress, a.h);
     const int64_t d = (int64_t(n) - 1) / 2;
-    std::vector<uint8_t> result(a.rowBytes() * size_t(a.h), 255);
     if (a.w > 2 * d && a.h > 2 * d) {
-        const std::vector<uint8_t> input = readRegion(source, a);
-        const size_t row = a.rowBytes();
-        Taps taps;
-        for (int r = 0; r < n; ++r)
-            for (int c = 0; c < n; ++c)
-                if (const int32_t wgt = kernel[size_t(r) * size_t(n) + size_t(c)])
-                    taps.add((ptrdiff_t(r) - d) * ptrdiff_t(row) + 3 * (ptrdiff_t(c) - d), wgt);
-        taps.padToPairs();
+        // Read from the source as it is, or from a copy when it is the destination too.
+        std::vector<uint8_t> copy;
+        const uint8_t* in = source.bytes.data();
+        size_t inStride = size_t(source.width) * 3;
+        if (&source == &destination) {
+            copy = readRegion(source, a);
+            in = copy.data();
+            inStride = a.rowBytes();
+        }
+        const Taps taps = tapsOf(kernel, n, inStride, [](int, int) { return false; });
         const bool fits32 = sumsFit32(kernel, n);
         const size_t lo = 3 * size_t(d), count = 3 * (size_t(a.w) - 2 * size_t(d));
-        std::vector<int64_t> sums(count);
-        int32_t scratch[kChunk];
+        std::vector<int32_t> sums(count);
         for (int64_t y = d; y < a.h - d; ++y) {
-            const size_t at = size_t(y) * row + lo;
-            sumRun(taps, fits32, input.data() + at, count, sums.data(), scratch);
-            storeRow(mode, divisor, sums.data(), count, result.data() + at);
+            convolveRow(taps, fits32, mode, divisor, in + size_t(y) * inStride + lo, count, sums.data(),
+                        destination.pixel(0, int(y)) + lo);
             bar.step();
         }
     }
+    whiteOutside(destination, a, d, a.h - d, d, a.w - d);
     bar.finish();
-    writeRegion(destination, a, result.data());
 }
 
 } // namespace
@@ -270,55 +302,52 @@ void ConvolvePassesPreview(const Buffer& source, Buffer& destination, const int1
         return;
     Bar bar(progress, int64_t(passes) * a.h);
     const int64_t d = (int64_t(n) - 1) / 2;
-    std::vector<uint8_t> result(a.rowBytes() * size_t(a.h), 255);
     if (a.w > 2 * d && a.h > 2 * d) {
-        std::vector<uint8_t> work = readRegion(source, a);
-        const size_t row = a.rowBytes();
+        // The destination's region is the working copy.
+        copyRegion(source, destination, a);
+        const size_t stride = size_t(destination.width) * 3;
         // Every tap but those left of the centre in its own row reads values that stay fixed
         // while a row is walked (rows above finished, the rest not yet reached), so they are
         // summed for the whole row first; the walk adds the left taps, which read the values
         // just written.
-        Taps fixed;
+        const auto isLeft = [d](int r, int c) { return r == d && c < d; };
+        const Taps fixed = tapsOf(kernel, n, stride, isLeft);
         std::vector<ptrdiff_t> leftOffset;
-        std::vector<int64_t> leftWeight;
-        for (int r = 0; r < n; ++r)
-            for (int c = 0; c < n; ++c) {
-                const int32_t wgt = kernel[size_t(r) * size_t(n) + size_t(c)];
-                if (wgt == 0)
-                    continue;
-                const ptrdiff_t o = (ptrdiff_t(r) - d) * ptrdiff_t(row) + 3 * (ptrdiff_t(c) - d);
-                if (r == d && c < d) {
-                    leftOffset.push_back(o);
-                    leftWeight.push_back(wgt);
-                } else {
-                    fixed.add(o, wgt);
-                }
+        std::vector<int32_t> leftWeight;
+        for (int c = 0; c < d; ++c)
+            if (const int32_t wgt = kernel[size_t(d) * size_t(n) + size_t(c)]) {
+                leftOffset.push_back(3 * (ptrdiff_t(c) - d));
+                leftWeight.push_back(wgt);
             }
-        fixed.padToPairs();
         const bool fits32 = sumsFit32(kernel, n);
         const size_t lo = 3 * size_t(d), count = 3 * (size_t(a.w) - 2 * size_t(d));
-        std::vector<int64_t> sums(count);
-        int32_t scratch[kChunk];
+        std::vector<int32_t> sums(count);
         for (int pass = 0; pass < passes; ++pass)
             for (int64_t y = d; y < a.h - d; ++y) {
                 bar.step();
-                uint8_t* centre = work.data() + size_t(y) * row + lo;
-                sumRun(fixed, fits32, centre, count, sums.data(), scratch);
-                for (size_t i = 0; i < count; ++i) {
-                    int64_t s = sums[i];
-                    for (size_t t = 0; t < leftOffset.size(); ++t)
-                        s += leftWeight[t] * centre[ptrdiff_t(i) + leftOffset[t]];
-                    centre[i] = clampByte(divisor == 1 ? s : s / divisor);
+                uint8_t* centre = destination.pixel(0, int(y)) + lo;
+                if (fits32) {
+                    sumRun32(fixed, centre, count, sums.data());
+                    for (size_t i = 0; i < count; ++i) {
+                        int32_t s = sums[i];
+                        for (size_t t = 0; t < leftOffset.size(); ++t)
+                            s += leftWeight[t] * centre[ptrdiff_t(i) + leftOffset[t]];
+                        centre[i] = uint8_t(std::clamp(divisor == 1 ? s : s / divisor, 0, 255));
+                    }
+                } else {
+                    for (size_t i = 0; i < count; ++i) {
+                        int64_t s = sumByte<int64_t>(fixed, centre + i);
+                        for (size_t t = 0; t < leftOffset.size(); ++t)
+                            s += int64_t(leftWeight[t]) * centre[ptrdiff_t(i) + leftOffset[t]];
+                        centre[i] = clampByte(s / divisor);
+                    }
                 }
             }
-        // The interior shows the last pass; the outer rows and columns stay white.
-        for (int64_t y = d; y < a.h - d; ++y) {
-            const size_t at = size_t(y) * row + lo;
-            std::memcpy(result.data() + at, work.data() + at, count);
-        }
     }
+    // The interior shows the last pass; the outer rows and columns, which fed the sums with
+    // the source's values, come out white.
+    whiteOutside(destination, a, d, a.h - d, d, a.w - d);
     bar.finish();
-    writeRegion(destination, a, result.data());
 }
 
 void MetalCurvePreview(const Buffer& source, Buffer& destination, bool grey, int strength, int w, int h, Progress*)
@@ -366,13 +395,16 @@ private:
     uint64_t r_, m_;
 };
 
-// The place along one axis: p + o when inside 0..n − 1, else p − o when inside, else −1.
-int placeOnAxis(int p, int o, int n)
+// The place along one axis: p + o when inside 0..n − 1, else p − o when inside, else p
+// itself, with `none` set. Selected with masks: the places are random, so branches on them
+// would be mispredicted half the time at large radii.
+int64_t placeOnAxis(int p, int o, int n, int64_t& none)
 {
     const int64_t forward = int64_t(p) + o, back = int64_t(p) - o;
-    const bool fwdIn = forward >= 0 && forward < n;
-    const bool backIn = back >= 0 && back < n;
-    return fwdIn ? int(forward) : (backIn ? int(back) : -1);
+    const int64_t fwdIn = -int64_t(uint64_t(forward) < uint64_t(n));   // all ones when inside
+    const int64_t backIn = -int64_t(uint64_t(back) < uint64_t(n)) & ~fwdIn;
+    none |= ~(fwdIn | backIn);
+    return (forward & fwdIn) | (back & backIn);
 }
 
 } // namespace
@@ -384,33 +416,48 @@ void ScatterPreview(const Buffer& source, Buffer& destination, int radius, int w
         copyRegion(source, destination, a);
         return;
     }
-    const std::vector<uint8_t> input = readRegion(source, a);
-    std::vector<uint8_t> result = input;
+    // Read from the source as it is, or from a copy when it is the destination too.
+    std::vector<uint8_t> copy;
+    const uint8_t* in = source.bytes.data();
+    size_t inStride = size_t(source.width) * 3;
+    if (&source == &destination) {
+        copy = readRegion(source, a);
+        in = copy.data();
+        inStride = a.rowBytes();
+    }
     core::CrtRand::seed(0);
     const DrawModulo modulo(radius);
     const int half = radius / 2;
-    const size_t row = a.rowBytes();
-    {
-        core::CrtRand::Local draws;
-        for (int y = 0; y < a.h; ++y) {
-            uint8_t* out = result.data() + size_t(y) * row;
-            for (int x = 0; x < a.w; ++x, out += 3) {
-                const int dy = modulo(draws.next()) - half;
-                const int dx = modulo(draws.next()) - half;
+    const int64_t reach = int64_t(radius) - 1 - half;   // offsets run from −half to reach
+    // Columns [xLo, xHi) of rows [yLo, yHi) find every offset inside: no test needed there.
+    const int64_t xLo = std::min<int64_t>(a.w, half), xHi = std::max<int64_t>(xLo, a.w - reach);
+    const int64_t yLo = half, yHi = a.h - reach;
+    const int64_t stride = int64_t(inStride);
+    core::CrtRand::Local draws;
+    for (int y = 0; y < a.h; ++y) {
+        uint8_t* out = destination.pixel(0, y);
+        const bool rowInside = y >= yLo && y < yHi;
+        for (int x = 0; x < a.w; ++x, out += 3) {
+            const int dy = modulo(draws.next()) - half;
+            const int dx = modulo(draws.next()) - half;
+            int64_t from;
+            if (rowInside && x >= xLo && x < xHi) {
+                from = (int64_t(y) + dy) * stride + (int64_t(x) + dx) * 3;
+            } else {
                 // The first inside of (x + dx, y + dy), (x + dx, y − dy), (x − dx, y + dy),
-                // (x − dx, y − dy) is the first inside place on each axis, taken apart.
-                const int sy = placeOnAxis(y, dy, a.h);
-                const int sx = placeOnAxis(x, dx, a.w);
-                if (sy < 0 || sx < 0)
-                    continue;
-                const uint8_t* in = input.data() + size_t(sy) * row + size_t(sx) * 3;
-                out[0] = in[0];
-                out[1] = in[1];
-                out[2] = in[2];
+                // (x − dx, y − dy) is the first inside place on each axis, taken apart; with
+                // none, the pixel copies itself.
+                int64_t none = 0;
+                const int64_t sy = placeOnAxis(y, dy, a.h, none);
+                const int64_t sx = placeOnAxis(x, dx, a.w, none);
+                from = ((sy * stride + sx * 3) & ~none) | ((int64_t(y) * stride + int64_t(x) * 3) & none);
             }
+            const uint8_t* p = in + from;
+            out[0] = p[0];
+            out[1] = p[1];
+            out[2] = p[2];
         }
     }
-    writeRegion(destination, a, result.data());
 }
 
 } // namespace preview::edge

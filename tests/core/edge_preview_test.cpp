@@ -504,6 +504,22 @@ TEST(EdgePreview, ScatterOnOneRowKeepsEveryPixelWithARowOffset)
         EXPECT_EQ(at(out, x, 0), tagOf(from[x], 0)) << x;
 }
 
+TEST(EdgePreview, ScatterAwayFromTheEdgesTakesTheOffsetItself)
+{
+    // Radius 3, offsets −1..1; pixels 9..14 of an 8 × 8 crop (row 1, columns 1..6) use
+    // draws 18..29: 2997, 14680, 20976, 31891, 21655, 25906, 18457, 1323, 28881, 2240,
+    // 9725, 32278, giving (dy, dx) = (−1, 0), (−1, 0), (0, 0), (0, −1), (−1, 1), (1, 0).
+    const Buffer src = crop(8, 8, tagOf);
+    Buffer out = src;
+    pe::ScatterPreview(src, out, 3, 8, 8);
+    EXPECT_EQ(at(out, 1, 1), tagOf(1, 0));
+    EXPECT_EQ(at(out, 2, 1), tagOf(2, 0));
+    EXPECT_EQ(at(out, 3, 1), tagOf(3, 1));
+    EXPECT_EQ(at(out, 4, 1), tagOf(3, 1));
+    EXPECT_EQ(at(out, 5, 1), tagOf(6, 0));
+    EXPECT_EQ(at(out, 6, 1), tagOf(6, 2));
+}
+
 TEST(EdgePreview, ScatterAtRadiusOneChangesNothingButDrawsTwicePerPixel)
 {
     const Buffer src = crop(3, 3, tagOf);
