@@ -65,14 +65,14 @@ void CQvImage::Illustration(int strength, int weight)
     const size_t stride = Stride();
     const size_t w = size_t(width);
 
-    // Grey pass into a buffer of its own; the base keeps the colours.
-    std::vector<uint8_t> greys(w * size_t(height > 0 ? height : 0));
+    // Grey pass. The base keeps the colours; each grey waits in the blue byte of its pixel
+    // in pixels, which the mapping pass reads before it writes that pixel.
     for (int y = 0; y < height; ++y) {
         core::RowStep step;
         const uint8_t* p = basePixels + size_t(y) * stride;
-        uint8_t* g = greys.data() + size_t(y) * w;
-        for (size_t x = 0; x < w; ++x, p += 3)
-            g[x] = core::metalGrey(p[0], p[1], p[2]);
+        uint8_t* g = pixels + size_t(y) * stride;
+        for (size_t x = 0; x < w; ++x, p += 3, g += 3)
+            g[0] = core::metalGrey(p[0], p[1], p[2]);
     }
 
     // The mix as a function of (grey, channel): (w × L[g] + (255 − w) × v) / 255 in doubles,
@@ -90,10 +90,9 @@ void CQvImage::Illustration(int strength, int weight)
     for (int y = 0; y < height; ++y) {
         core::RowStep step;
         const uint8_t* in = basePixels + size_t(y) * stride;
-        const uint8_t* g = greys.data() + size_t(y) * w;
         uint8_t* out = pixels + size_t(y) * stride;
         for (size_t x = 0; x < w; ++x, in += 3, out += 3) {
-            const uint8_t* row = mix.data() + size_t(g[x]) * 256;
+            const uint8_t* row = mix.data() + size_t(out[0]) * 256;
             out[0] = row[in[0]];
             out[1] = row[in[1]];
             out[2] = row[in[2]];
