@@ -201,12 +201,22 @@ void convolveRow(const Taps& taps, bool fits32, Store mode, int divisor, const u
     if (divisor != 1)
         for (size_t i = 0; i < count; ++i)
             sums[i] /= divisor;
-    if (mode == Store::Clamp)
-        for (size_t i = 0; i < count; ++i)
-            out[i] = uint8_t(std::clamp(sums[i], 0, 255));
-    else
-        for (size_t i = 0; i < count; ++i)   // 255 − q cannot overflow: |q| < 2^31 − 255
-            out[i] = uint8_t(std::clamp(255 - sums[i], 0, 255));
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Saturating packs clamp without branches (the responses are too irregular to predict):
+    // to 16 bits, then to 0..255; the inverted form takes 255 − q on the 16-bit values.
+    const __m128i top = _mm_set1_epi16(255);
+    for (; i + 8 <= count; i += 8) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sums + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sums + i + 4));
+        __m128i q = _mm_packs_epi32(a, b);
+        if (mode == Store::Inverted)
+            q = _mm_subs_epi16(top, q);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(q, q));
+    }
+#endif
+    for (; i < count; ++i)   // 255 − q cannot overflow: |q| < 2^31 − 255
+        out[i] = uint8_t(std::clamp(mode == Store::Clamp ? sums[i] : 255 - sums[i], 0, 255));
 }
 
 // The taps of an n × n kernel for rows `stride` bytes apart, left out where `skip` says.

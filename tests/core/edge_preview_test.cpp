@@ -273,10 +273,16 @@ TEST(EdgePreview, QuotientsAreTruncatedThenClamped)
     for (const Case& c : cases) {
         SCOPED_TRACE("centre " + std::to_string(c.centre) + " / " + std::to_string(c.divisor));
         const std::vector<int16_t> k = {0, 0, 0, 0, c.centre, 0, 0, 0, 0};
-        const Buffer src = uniform(3, 3, level);
-        EXPECT_EQ(at(run(Kind::Plain, src, k.data(), 3, c.divisor), 1, 1), c.plain);
-        EXPECT_EQ(at(run(Kind::Inverted, src, k.data(), 3, c.divisor), 1, 1), c.inverted);
-        EXPECT_EQ(at(run(Kind::Passes, src, k.data(), 3, c.divisor, 1), 1, 1), c.plain);
+        // Every computed pixel of a row long enough for the routines' wide steps and a tail.
+        const Buffer src = uniform(14, 3, level);
+        const Buffer plain = run(Kind::Plain, src, k.data(), 3, c.divisor);
+        const Buffer inverted = run(Kind::Inverted, src, k.data(), 3, c.divisor);
+        const Buffer passes = run(Kind::Passes, src, k.data(), 3, c.divisor, 1);
+        for (int x = 1; x < 13; ++x) {
+            EXPECT_EQ(at(plain, x, 1), c.plain) << x;
+            EXPECT_EQ(at(inverted, x, 1), c.inverted) << x;
+            EXPECT_EQ(at(passes, x, 1), c.plain) << x;
+        }
     }
 }
 
