@@ -1,6 +1,5 @@
 #include "edge/PreviewRoutines.h"
 
-#include "core/Borders.h"
 #include "core/CrtRand.h"
 #include "filters/MetalTone.h"
 
