@@ -258,6 +258,24 @@ public:
 
 
     // ----- light diffusion, blinds and frames (filters/LightDiffusion.cpp, Blinds.cpp)
+    // Every base pixel with a channel at or above the threshold spreads its colour over the
+    // open disc of the radius (or the lines of the angles, in radians, positive rising to the
+    // right), fading linearly; a pixel keeps the brightest of its value and the spread values.
+    void DiffuseLightCloud(int radius, uint8_t threshold);
+    void DiffuseLightLine(int radius, double angle, uint8_t threshold);
+    void DiffuseLightCross(int radius, double angle1, double angle2, uint8_t threshold);
+    void DiffuseLightSnow(int radius, double angle1, double angle2, double angle3, uint8_t threshold);
+    // Brightness ramps repeating in strips of the width (below 1 returns at once). The
+    // crossed forms leave their first pass in basePixels.
+    void BlindVertical(int stripWidth, double strength);
+    void BlindHorizontal(int stripWidth, double strength);
+    void BlindLeftDiagonal(int stripWidth, double strength);
+    void BlindRightDiagonal(int stripWidth, double strength);
+    void BlindCross(int stripWidth, double strength1, double strength2);
+    void BlindDiagonalCross(int stripWidth, double strength1, double strength2);
+    // Lit left and top bands, shaded right and bottom bands; a plain frame of one colour.
+    void ButtonEffect(int bandWidth, int sideBrightness, int topBottomBrightness);
+    void FrameBorder(int frameWidth, uint8_t red, uint8_t green, uint8_t blue);
 
     // ----- metal tone curves (filters/Metal.cpp)
     // Each channel through the metallic tone table of the strength (filters/MetalTone.h).
