@@ -278,6 +278,12 @@ public:
     void FrameBorder(int frameWidth, uint8_t red, uint8_t green, uint8_t blue);
 
     // ----- metal tone curves (filters/Metal.cpp)
+    // Each channel through the metallic tone table of the strength (filters/MetalTone.h).
+    // MetalGray first turns basePixels grey in place and leaves it grey; Illustration mixes
+    // w × L[grey] + (255 − w) × channel, over 255, into the picture's own colours.
+    void MetalGray(int strength);
+    void MetalColor(int strength);
+    void Illustration(int strength, int weight);
 
     // ----- compound glows and the Gaussian blur (filters/Glow.cpp)
     // Each commits the picture, sprays it over a box of the given size, blurs the spray by six

@@ -1,0 +1,106 @@
+// filter_bench rows of the edge family's preview routines. Each runs on the whole picture
+// taken upright as its region; OUT receives the destination. A kernel is given as its
+// n × n elements, then n, then the divisor (and the passes).
+#include "FilterRegistry.h"
+
+#include "edge/PreviewRoutines.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+using Kernel = filter_bench::Elements<int16_t, filter_bench::Count::Square>;
+using filter_bench::Crop;
+
+preview::Buffer bufferOf(const Crop& crop)
+{
+    preview::Buffer b;
+    b.width = crop.width;
+    b.height = crop.height;
+    b.bytes = crop.bgr;
+    return b;
+}
+
+// Runs a routine from the source crop into the destination crop.
+template <class Routine>
+void onCrops(const Crop& source, Crop& destination, Routine routine)
+{
+    const preview::Buffer s = bufferOf(source);
+    preview::Buffer d = bufferOf(destination);
+    routine(s, d, source.width, source.height);
+    destination.bgr = d.bytes;
+}
+
+// 3 × 3 and not symmetric top to bottom, so a kernel met upside down would show.
+const std::vector<int16_t> kSample = {1, 2, 1, 0, 4, 3, -1, 2, 1};
+// The top-down "up" kernel of sensitivity and strength 1.
+const std::vector<int16_t> kUp = {0, 1, 0, 0, 0, 0, 0, -1, 0};
+
+const filter_bench::Family edgePreviews([](filter_bench::Rows& rows) {
+    rows.preview(
+        "ConvolvePreview",
+        [](const Crop& s, Crop& d, Kernel k, int n, int divisor) {
+            onCrops(s, d, [&](const auto& a, auto& b, int w, int h) {
+                preview::edge::ConvolvePreview(a, b, k.data(), n, divisor, w, h);
+            });
+        },
+        "1,2,1,0,4,3,-1,2,1,3,13",
+        [](const Crop& s, Crop& d) {
+            onCrops(s, d, [](const auto& a, auto& b, int w, int h) {
+                preview::edge::ConvolvePreview(a, b, kSample.data(), 3, 13, w, h);
+            });
+        });
+    rows.preview(
+        "ConvolveInvertedPreview",
+        [](const Crop& s, Crop& d, Kernel k, int n, int divisor) {
+            onCrops(s, d, [&](const auto& a, auto& b, int w, int h) {
+                preview::edge::ConvolveInvertedPreview(a, b, k.data(), n, divisor, w, h);
+            });
+        },
+        "0,1,0,0,0,0,0,-1,0,3,1",
+        [](const Crop& s, Crop& d) {
+            onCrops(s, d, [](const auto& a, auto& b, int w, int h) {
+                preview::edge::ConvolveInvertedPreview(a, b, kUp.data(), 3, 1, w, h);
+            });
+        });
+    rows.preview(
+        "ConvolvePassesPreview",
+        [](const Crop& s, Crop& d, Kernel k, int n, int divisor, int passes) {
+            onCrops(s, d, [&](const auto& a, auto& b, int w, int h) {
+                preview::edge::ConvolvePassesPreview(a, b, k.data(), n, divisor, passes, w, h);
+            });
+        },
+        "1,2,1,0,4,3,-1,2,1,3,13,3",
+        [](const Crop& s, Crop& d) {
+            onCrops(s, d, [](const auto& a, auto& b, int w, int h) {
+                preview::edge::ConvolvePassesPreview(a, b, kSample.data(), 3, 13, 3, w, h);
+            });
+        });
+    rows.preview(
+        "MetalCurvePreview",
+        [](const Crop& s, Crop& d, bool grey, int strength) {
+            onCrops(s, d, [&](const auto& a, auto& b, int w, int h) {
+                preview::edge::MetalCurvePreview(a, b, grey, strength, w, h);
+            });
+        },
+        "1,50",
+        [](const Crop& s, Crop& d) {
+            onCrops(s, d, [](const auto& a, auto& b, int w, int h) {
+                preview::edge::MetalCurvePreview(a, b, true, 50, w, h);
+            });
+        });
+    rows.preview(
+        "ScatterPreview",
+        [](const Crop& s, Crop& d, int radius) {
+            onCrops(s, d, [&](const auto& a, auto& b, int w, int h) {
+                preview::edge::ScatterPreview(a, b, radius, w, h);
+            });
+        },
+        "3",
+        [](const Crop& s, Crop& d) {
+            onCrops(s, d, [](const auto& a, auto& b, int w, int h) { preview::edge::ScatterPreview(a, b, 3, w, h); });
+        });
+});
+
+} // namespace
