@@ -69,8 +69,9 @@ TEST(StaleBufferDrawing, OldLayersAreNotDrawnOrComposedAfterAResizeOrTurn)
         // The pixels are drawn as they are: no blend with the old overlay.
         const QImage shown = draw(20, 20, [&](QPainter& dc) { img.DrawScaled(dc, 1.0f); });
         EXPECT_EQ(changed(shown), w * h);
-        if (img.width == 2)   // the turn copies the grey 10 of the pixels
+        if (img.width == 2) {   // the turn copies the grey 10 of the pixels
             EXPECT_EQ(shown.pixel(0, 0), qRgb(10, 10, 10));
+        }
         EXPECT_EQ(img.overDirty, 1);   // nothing was composed
         const QImage clipped = draw(20, 20, [&](QPainter& dc) { img.DrawClip(dc, core::Rect{0, 0, 20, 20}); });
         EXPECT_EQ(changed(clipped), w * h);

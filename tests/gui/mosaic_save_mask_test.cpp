@@ -309,8 +309,9 @@ TEST_F(MosaicSaveMaskTest, TheMethodAtSavingDecidesTheCellOrderFileTheRunGivesIt
         send(ID_MOSAIC_SAVE);
         EXPECT_TRUE(QFile::exists(jpeg));
         EXPECT_EQ(QFile::exists(mix), c.mix);
-        if (c.mix)
+        if (c.mix) {
             EXPECT_EQ(readAll(mix), expected);
+        }
         EXPECT_EQ(prompts.messages(), std::vector<QString>{c.message});
     }
 }
