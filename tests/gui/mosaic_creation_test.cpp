@@ -14,6 +14,7 @@
 #include "platform/ResourceString.h"
 #include "platform/ScriptedPrompts.h"
 #include "resources/Ids.h"
+#include "support/RampJpeg.h"
 #include "support/TempFolder.h"
 
 #include <QAbstractButton>
@@ -43,35 +44,9 @@ namespace {
 
 const QString kCompleted = QStringLiteral("完了");
 
-struct Rgb {
-    int r, g, b;
-};
-
-// A JPEG of w × h: the colour with a gentle ramp so that cells differ in variance.
-void writeJpeg(const std::string& path, int w, int h, Rgb c, int ramp)
-{
-    CQvImage pic;
-    pic.width = w;
-    pic.height = h;
-    pic.bytesPerPixel = 3;
-    pic.pixels = CQvImage::AllocPictureBuffer(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            uint8_t* p = pic.pixels + size_t(y) * pic.Stride() + size_t(x) * 3;
-            const int d = ramp * (x + 2 * y) / (w + 2 * h);
-            p[0] = uint8_t(std::clamp(c.b + d, 0, 255));
-            p[1] = uint8_t(std::clamp(c.g + d / 2, 0, 255));
-            p[2] = uint8_t(std::clamp(c.r - d, 0, 255));
-        }
-    ASSERT_TRUE(pic.SaveJpeg(path));
-}
-
-std::vector<uint8_t> bytesOf(const CQvImage* pic)
-{
-    if (!pic || !pic->pixels)
-        return {};
-    return std::vector<uint8_t>(pic->pixels, pic->pixels + pic->BufferSize());
-}
+using testing_support::bytesOf;
+using testing_support::Rgb;
+using testing_support::writeJpeg;
 
 class MosaicCreationTest : public ::testing::Test {
 protected:

@@ -15,6 +15,7 @@
 #include "platform/Profile.h"
 #include "platform/ScriptedPrompts.h"
 #include "resources/Ids.h"
+#include "support/RampJpeg.h"
 #include "support/TempFolder.h"
 
 #include <QAbstractButton>
@@ -46,35 +47,9 @@ constexpr int kCells = 16;        // a 500 × 500 mosaic of 125 × 125 cells
 constexpr int kCellPauseMs = 300; // "0.3" seconds after each cell
 constexpr int kEndPauseMs = 2000; // "2" seconds after each run
 
-struct Rgb {
-    int r, g, b;
-};
-
-// A JPEG of w × h: the colour with a gentle ramp so that cells differ in variance.
-void writeJpeg(const std::string& path, int w, int h, Rgb c, int ramp)
-{
-    CQvImage pic;
-    pic.width = w;
-    pic.height = h;
-    pic.bytesPerPixel = 3;
-    pic.pixels = CQvImage::AllocPictureBuffer(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            uint8_t* p = pic.pixels + size_t(y) * pic.Stride() + size_t(x) * 3;
-            const int d = ramp * (x + 2 * y) / (w + 2 * h);
-            p[0] = uint8_t(std::clamp(c.b + d, 0, 255));
-            p[1] = uint8_t(std::clamp(c.g + d / 2, 0, 255));
-            p[2] = uint8_t(std::clamp(c.r - d, 0, 255));
-        }
-    ASSERT_TRUE(pic.SaveJpeg(path));
-}
-
-std::vector<uint8_t> bytesOf(const CQvImage* pic)
-{
-    if (!pic || !pic->pixels)
-        return {};
-    return std::vector<uint8_t>(pic->pixels, pic->pixels + pic->BufferSize());
-}
+using testing_support::bytesOf;
+using testing_support::Rgb;
+using testing_support::writeJpeg;
 
 // What the viewing dialog is given: the radio buttons to click and the texts to type.
 struct ViewingAnswer {
