@@ -2,8 +2,7 @@
 // benchmark picture, the method alone (the base committed once), in megapixels per second,
 // at the dialogs' start values (radius 10, light 100, shade slider 100 → 10, squareness 0,
 // weave type 11) and at radius 3.
-#include "BenchPicture.h"
-#include "core/RecordingHost.h"
+#include "FilterTiming.h"
 #include "image/QvImage.h"
 
 #include <benchmark/benchmark.h>
@@ -14,24 +13,12 @@ namespace {
 
 constexpr int kWidth = 4000;
 constexpr int kHeight = 3000;
-constexpr double kMegapixels = double(kWidth) * kHeight / 1e6;
 
 void runFilter(benchmark::State& state, const std::function<void(CQvImage&, int)>& method)
 {
-    core::RecordingHost host;
-    core::ScopedHost scoped(host);
-    host.setProgressRange(0, 2 * kHeight);
-    CQvImage image;
-    bench_picture::makePicture(image, kWidth, kHeight, bench_picture::Kind::Photo);
-    image.CommitToBase();
     const int radius = int(state.range(0));
-    for (auto _ : state) {
-        host.pos = 0;
-        method(image, radius);
-        benchmark::DoNotOptimize(image.pixels[0]);
-        benchmark::ClobberMemory();
-    }
-    state.counters["Mpixels"] = benchmark::Counter(kMegapixels * double(state.iterations()), benchmark::Counter::kIsRate);
+    bench_picture::timeFilter(state, kWidth, kHeight, bench_picture::Kind::Photo,
+                              [&](CQvImage& image) { method(image, radius); });
 }
 
 #define MOSAIC_BENCHMARK(name, call)                                                                   \

@@ -3,8 +3,7 @@
 // at the dialogs' start values: interval 20, radius 16 (ratio 0.8), shade 5, brightness 50,
 // light position 0, a white background; spacing 10 (scale 10), base hue 0; for the rotation
 // and hexagon gradients spacing 1 (scale 5) and side 20.
-#include "BenchPicture.h"
-#include "core/RecordingHost.h"
+#include "FilterTiming.h"
 #include "image/QvImage.h"
 
 #include <benchmark/benchmark.h>
@@ -15,23 +14,10 @@ namespace {
 
 constexpr int kWidth = 4000;
 constexpr int kHeight = 3000;
-constexpr double kMegapixels = double(kWidth) * kHeight / 1e6;
 
 void runFilter(benchmark::State& state, const std::function<void(CQvImage&)>& method)
 {
-    core::RecordingHost host;
-    core::ScopedHost scoped(host);
-    host.setProgressRange(0, 2 * kHeight);
-    CQvImage image;
-    bench_picture::makePicture(image, kWidth, kHeight, bench_picture::Kind::Photo);
-    image.CommitToBase();
-    for (auto _ : state) {
-        host.pos = 0;
-        method(image);
-        benchmark::DoNotOptimize(image.pixels[0]);
-        benchmark::ClobberMemory();
-    }
-    state.counters["Mpixels"] = benchmark::Counter(kMegapixels * double(state.iterations()), benchmark::Counter::kIsRate);
+    bench_picture::timeFilter(state, kWidth, kHeight, bench_picture::Kind::Photo, method);
 }
 
 #define HEX_HUE_BENCHMARK(name, call)                                                           \

@@ -1,7 +1,6 @@
 // Throughput of the tone, overlay and hue filters on a 4000 × 3000 "photo" benchmark
 // picture, the method alone (the base committed once), in megapixels per second.
-#include "BenchPicture.h"
-#include "core/RecordingHost.h"
+#include "FilterTiming.h"
 #include "image/QvImage.h"
 
 #include <benchmark/benchmark.h>
@@ -13,25 +12,11 @@ namespace {
 
 constexpr int kWidth = 4000;
 constexpr int kHeight = 3000;
-constexpr double kMegapixels = double(kWidth) * kHeight / 1e6;
 
 void runFilter(benchmark::State& state, const std::function<void(CQvImage&)>& method)
 {
-    core::RecordingHost host;
-    core::ScopedHost scoped(host);
-    host.setProgressRange(0, 2 * kHeight);
-    CQvImage image;
-    bench_picture::makePicture(image, kWidth, kHeight, bench_picture::Kind::Photo);
-    image.CopyPixelsToOver();
-    image.CommitToBase();
-    for (auto _ : state) {
-        host.pos = 0;
-        method(image);
-        benchmark::DoNotOptimize(image.pixels[0]);
-        benchmark::DoNotOptimize(image.overPixels[0]);
-        benchmark::ClobberMemory();
-    }
-    state.counters["Mpixels"] = benchmark::Counter(kMegapixels * double(state.iterations()), benchmark::Counter::kIsRate);
+    bench_picture::timeFilter(state, kWidth, kHeight, bench_picture::Kind::Photo, method,
+                              bench_picture::Overlay::Copy);
 }
 
 uint32_t histogram[3][256];

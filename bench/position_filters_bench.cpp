@@ -1,8 +1,7 @@
 // Throughput of the two-colour gradients, fade-outs, colour patterns and edge filters on a
 // 4000 × 3000 "photo" benchmark picture, the method alone (the base committed once), in
 // megapixels per second. Points are the picture's centre, as the commands pass them.
-#include "BenchPicture.h"
-#include "core/RecordingHost.h"
+#include "FilterTiming.h"
 #include "image/QvImage.h"
 
 #include <benchmark/benchmark.h>
@@ -14,25 +13,12 @@ namespace {
 
 constexpr int kWidth = 4000;
 constexpr int kHeight = 3000;
-constexpr double kMegapixels = double(kWidth) * kHeight / 1e6;
 constexpr uint32_t kEnd = 3178751;
 constexpr uint32_t kStart = 1097760;
 
 void runFilter(benchmark::State& state, const std::function<void(CQvImage&)>& method)
 {
-    core::RecordingHost host;
-    core::ScopedHost scoped(host);
-    host.setProgressRange(0, 2 * kHeight);
-    CQvImage image;
-    bench_picture::makePicture(image, kWidth, kHeight, bench_picture::Kind::Photo);
-    image.CommitToBase();
-    for (auto _ : state) {
-        host.pos = 0;
-        method(image);
-        benchmark::DoNotOptimize(image.pixels[0]);
-        benchmark::ClobberMemory();
-    }
-    state.counters["Mpixels"] = benchmark::Counter(kMegapixels * double(state.iterations()), benchmark::Counter::kIsRate);
+    bench_picture::timeFilter(state, kWidth, kHeight, bench_picture::Kind::Photo, method);
 }
 
 #define FILTER_BENCHMARK(name, call)                                                       \

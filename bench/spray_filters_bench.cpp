@@ -1,8 +1,7 @@
 // Throughput of the sprays, sand paintings, displacement glass, light sources and
 // whole-picture noise on a 4000 × 3000 "photo" benchmark picture at the dialogs' start
 // values, the method alone (the base committed once), in megapixels per second.
-#include "BenchPicture.h"
-#include "core/RecordingHost.h"
+#include "FilterTiming.h"
 #include "image/QvImage.h"
 
 #include <benchmark/benchmark.h>
@@ -13,26 +12,13 @@ namespace {
 
 constexpr int kWidth = 4000;
 constexpr int kHeight = 3000;
-constexpr double kMegapixels = double(kWidth) * kHeight / 1e6;
 // The light dialog starts at the picture's middle, the inner radius at a twentieth of the
 // diagonal (5000) and the outer at half of it.
 constexpr int kInner = 250, kOuter = 2500;
 
 void runFilter(benchmark::State& state, const std::function<void(CQvImage&)>& method)
 {
-    core::RecordingHost host;
-    core::ScopedHost scoped(host);
-    host.setProgressRange(0, 2 * kHeight);
-    CQvImage image;
-    bench_picture::makePicture(image, kWidth, kHeight, bench_picture::Kind::Photo);
-    image.CommitToBase();
-    for (auto _ : state) {
-        host.pos = 0;
-        method(image);
-        benchmark::DoNotOptimize(image.pixels[0]);
-        benchmark::ClobberMemory();
-    }
-    state.counters["Mpixels"] = benchmark::Counter(kMegapixels * double(state.iterations()), benchmark::Counter::kIsRate);
+    bench_picture::timeFilter(state, kWidth, kHeight, bench_picture::Kind::Photo, method);
 }
 
 #define FILTER_BENCHMARK(name, call)                                                       \
