@@ -2,6 +2,7 @@
 
 #include "core/CrtRand.h"
 #include "filters/MetalTone.h"
+#include "filters/TapSums.h"
 
 #include <algorithm>
 #include <climits>
@@ -116,37 +117,13 @@ bool sumsFit32(const int16_t* kernel, int n)
     return true;
 }
 
-constexpr size_t kChunk = 16;   // bytes summed together
+constexpr size_t kChunk = core::kTapChunk;
 
-// acc[j] = Σ weight × centre[offset + j] for j < kChunk; the taps come in pairs.
+// acc[j] = Σ weight × centre[offset + j] for j < kChunk.
 void sumChunk(const Taps& taps, const uint8_t* centre, int32_t* acc)
 {
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    __m128i a0 = zero, a1 = zero, a2 = zero, a3 = zero;
-    for (size_t t = 0; t < taps.offset.size(); t += 2) {
-        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(centre + taps.offset[t]));
-        const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(centre + taps.offset[t + 1]));
-        const __m128i w = _mm_set1_epi32(int32_t((uint32_t(uint16_t(taps.weight[t + 1])) << 16) |
-                                                 uint16_t(taps.weight[t])));
-        const __m128i lo = _mm_unpacklo_epi8(p, q);
-        const __m128i hi = _mm_unpackhi_epi8(p, q);
-        a0 = _mm_add_epi32(a0, _mm_madd_epi16(_mm_unpacklo_epi8(lo, zero), w));
-        a1 = _mm_add_epi32(a1, _mm_madd_epi16(_mm_unpackhi_epi8(lo, zero), w));
-        a2 = _mm_add_epi32(a2, _mm_madd_epi16(_mm_unpacklo_epi8(hi, zero), w));
-        a3 = _mm_add_epi32(a3, _mm_madd_epi16(_mm_unpackhi_epi8(hi, zero), w));
-    }
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(acc), a0);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(acc + 4), a1);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(acc + 8), a2);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(acc + 12), a3);
-#else
-    for (size_t j = 0; j < kChunk; ++j)
-        acc[j] = 0;
-    for (size_t t = 0; t < taps.offset.size(); ++t)
-        for (size_t j = 0; j < kChunk; ++j)
-            acc[j] += taps.weight[t] * centre[taps.offset[t] + ptrdiff_t(j)];
-#endif
+    core::sumTapChunk(taps.offset.size(), taps.weight.data(),
+                      [&](size_t t) { return centre + taps.offset[t]; }, acc);
 }
 
 template <class Sum>

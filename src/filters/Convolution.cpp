@@ -10,6 +10,7 @@
 
 #include "core/Host.h"
 #include "core/Numeric.h"
+#include "filters/TapSums.h"
 
 #include <algorithm>
 #include <array>
@@ -146,41 +147,12 @@ struct TapSet {
     std::vector<int32_t> weight;
 };
 
-constexpr int kChunk = 16;   // bytes summed together
+constexpr int kChunk = int(core::kTapChunk);
 
 // acc[j] = Σ weight × ptr[i0 + j] over the taps, j < kChunk.
 void sumChunk(const TapSet& taps, size_t i0, int32_t* acc)
 {
-    const size_t count = taps.ptr.size();
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    __m128i a0 = zero, a1 = zero, a2 = zero, a3 = zero;
-    for (size_t t = 0; t < count; t += 2) {   // the set holds an even number of taps
-        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(taps.ptr[t] + i0));
-        const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(taps.ptr[t + 1] + i0));
-        const __m128i w = _mm_set1_epi32(int32_t((uint32_t(uint16_t(taps.weight[t + 1])) << 16) |
-                                                 uint16_t(taps.weight[t])));
-        const __m128i lo = _mm_unpacklo_epi8(p, q);
-        const __m128i hi = _mm_unpackhi_epi8(p, q);
-        a0 = _mm_add_epi32(a0, _mm_madd_epi16(_mm_unpacklo_epi8(lo, zero), w));
-        a1 = _mm_add_epi32(a1, _mm_madd_epi16(_mm_unpackhi_epi8(lo, zero), w));
-        a2 = _mm_add_epi32(a2, _mm_madd_epi16(_mm_unpacklo_epi8(hi, zero), w));
-        a3 = _mm_add_epi32(a3, _mm_madd_epi16(_mm_unpackhi_epi8(hi, zero), w));
-    }
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(acc), a0);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(acc + 4), a1);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(acc + 8), a2);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(acc + 12), a3);
-#else
-    for (int j = 0; j < kChunk; ++j)
-        acc[j] = 0;
-    for (size_t t = 0; t < count; ++t) {
-        const uint8_t* p = taps.ptr[t] + i0;
-        const int32_t w = taps.weight[t];
-        for (int j = 0; j < kChunk; ++j)
-            acc[j] += w * p[j];
-    }
-#endif
+    core::sumTapChunk(taps.ptr.size(), taps.weight.data(), [&](size_t t) { return taps.ptr[t] + i0; }, acc);
 }
 
 int32_t sumByte(const TapSet& taps, size_t i)
