@@ -14,6 +14,7 @@
 #include "platform/ResourceString.h"
 #include "platform/ScriptedPrompts.h"
 #include "resources/Ids.h"
+#include "support/MosaicAppFixture.h"
 #include "support/RampJpeg.h"
 #include "support/TempFolder.h"
 
@@ -48,30 +49,16 @@ using testing_support::bytesOf;
 using testing_support::Rgb;
 using testing_support::writeJpeg;
 
-class MosaicCreationTest : public ::testing::Test {
+class MosaicCreationTest : public testing_support::MosaicAppFixture {
 protected:
+    MosaicCreationTest() : MosaicAppFixture("kuorin-creation") {}
+
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        QDir().mkpath(dir.filePath(QStringLiteral("runtime")));
-        QDir().mkpath(dir.filePath(QStringLiteral("start")));
-        platform::Profile::setFileForTests(dir.filePath(QStringLiteral("profile.ini")));
-        app = std::make_unique<CMosaicApp>();
-        app->runtimeDirOverride = dir.filePath(QStringLiteral("runtime"));
-        app->startDirOverride = dir.filePath(QStringLiteral("start"));
-        app->workFolderOverride = dir.filePath(QStringLiteral("work"));
-        ASSERT_TRUE(app->InitInstance({QStringLiteral("kuorin")}));
-        doc = app->GetDocument();
-        frame = app->GetMainFrame();
+        MosaicAppFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         makePictures();
-    }
-
-    void TearDown() override
-    {
-        if (app)
-            app->ExitInstance();
-        app.reset();
-        platform::Profile::setFileForTests({});
     }
 
     // Six good tiles (one smaller than a cell), a text file and a truncated JPEG named
@@ -94,23 +81,6 @@ protected:
         std::ofstream((tileFolder / "cut.jpg").string(), std::ios::binary).write(data.data(), std::streamsize(data.size() / 2));
     }
 
-    bool send(int id) { return platform::CommandRouter::instance().execute(id); }
-
-    // Runs `action`; while it runs, every modal dialog that comes up is handed to `script`.
-    void withModal(const std::function<void()>& action, const std::function<void(QDialog&)>& script)
-    {
-        QTimer timer;
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            if (auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                script(*dlg);
-                if (dlg->isVisible())
-                    dlg->reject();
-            }
-        });
-        timer.start(1);
-        action();
-    }
-
     void openBackgroundAndTiles()
     {
         prompts.openAnswers.push_back(QString::fromStdString(temp.file("background.jpg")));
@@ -119,35 +89,6 @@ protected:
         prompts.folderAnswers.push_back(QString::fromStdString(tileFolder.string()));
         send(ID_TILE_ADD_FOLDER);
         ASSERT_EQ(doc->tileNames.size(), 8u);   // six good, the text and the truncated file
-    }
-
-    // Settings as a user types them: both aspect boxes off, then the sizes and the method.
-    void confirmSettings(const char* mosaicW, const char* mosaicH, const char* cellW, const char* cellH,
-                         int methodButton = IDC_MS_SELECT_OPTIMAL)
-    {
-        bool answered = false;
-        withModal([&] { send(ID_MOSAIC_SETTINGS); },
-                  [&](QDialog& dialog) {
-                      auto* d = qobject_cast<CMosaicSettingsDlg*>(&dialog);
-                      if (!d)
-                          return;
-                      for (int box : {IDC_MS_KEEP_MOSAIC_ASPECT, IDC_MS_KEEP_CELL_ASPECT})
-                          if (d->item<QAbstractButton>(box)->isChecked())
-                              d->item<QAbstractButton>(box)->click();
-                      const std::pair<int, const char*> fields[] = {{IDC_MS_MOSAIC_WIDTH, mosaicW},
-                                                                    {IDC_MS_MOSAIC_HEIGHT, mosaicH},
-                                                                    {IDC_MS_CELL_WIDTH, cellW},
-                                                                    {IDC_MS_CELL_HEIGHT, cellH}};
-                      for (const auto& [id, text] : fields) {
-                          d->item<QLineEdit>(id)->clear();
-                          d->item<QLineEdit>(id)->setText(QString::fromUtf8(text));
-                      }
-                      d->item<QAbstractButton>(methodButton)->click();
-                      answered = true;
-                      d->item<QAbstractButton>(1)->click();
-                  });
-        ASSERT_TRUE(answered);
-        ASSERT_EQ(doc->settingsConfirmed, 1);
     }
 
     // Mean colour of one cell of the shown mosaic (row counted from the bottom).
@@ -277,14 +218,7 @@ protected:
         ASSERT_EQ(doc->backgroundImage->width, 200);
     }
 
-    QTemporaryDir dir;
-    testing_support::TempFolder temp{"kuorin-creation"};
     fs::path tileFolder;
-    platform::ScriptedPrompts prompts;
-    platform::ScopedPrompts scoped{prompts};
-    std::unique_ptr<CMosaicApp> app;
-    CVelmoraDoc* doc = nullptr;
-    CMainFrame* frame = nullptr;
 };
 
 TEST_F(MosaicCreationTest, BothModesCreateTheMosaicAndEqualInputGivesEqualBytes)

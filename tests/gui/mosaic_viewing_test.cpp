@@ -15,6 +15,7 @@
 #include "platform/Profile.h"
 #include "platform/ScriptedPrompts.h"
 #include "resources/Ids.h"
+#include "support/MosaicAppFixture.h"
 #include "support/RampJpeg.h"
 #include "support/TempFolder.h"
 
@@ -71,21 +72,15 @@ struct RunSeen {
     bool unplacedBackground = false;  // they show the prepared background
 };
 
-class MosaicViewingTest : public ::testing::Test {
+class MosaicViewingTest : public testing_support::MosaicAppFixture {
 protected:
+    MosaicViewingTest() : MosaicAppFixture("kuorin-viewing") {}
+
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        QDir().mkpath(dir.filePath(QStringLiteral("runtime")));
-        QDir().mkpath(dir.filePath(QStringLiteral("start")));
-        platform::Profile::setFileForTests(dir.filePath(QStringLiteral("profile.ini")));
-        app = std::make_unique<CMosaicApp>();
-        app->runtimeDirOverride = dir.filePath(QStringLiteral("runtime"));
-        app->startDirOverride = dir.filePath(QStringLiteral("start"));
-        app->workFolderOverride = dir.filePath(QStringLiteral("work"));
-        ASSERT_TRUE(app->InitInstance({QStringLiteral("kuorin")}));
-        doc = app->GetDocument();
-        frame = app->GetMainFrame();
+        MosaicAppFixture::SetUp();
+        if (HasFatalFailure())
+            return;
 
         writeJpeg(temp.file("background.jpg"), 200, 150, {120, 140, 90}, 120);
         tileFolder = temp.path() / "tiles";
@@ -107,54 +102,9 @@ protected:
         doc->blendPercent = 50;
     }
 
-    void TearDown() override
-    {
-        if (app)
-            app->ExitInstance();
-        app.reset();
-        platform::Profile::setFileForTests({});
-    }
-
-    bool send(int id) { return platform::CommandRouter::instance().execute(id); }
-    bool enabled(int id) { return platform::CommandRouter::instance().query(id).enabled; }
-
-    // Runs `action`; while it runs, every modal dialog that comes up is handed to `script`.
-    void withModal(const std::function<void()>& action, const std::function<void(QDialog&)>& script)
-    {
-        QTimer timer;
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            if (auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                script(*dlg);
-                if (dlg->isVisible())
-                    dlg->reject();
-            }
-        });
-        timer.start(1);
-        action();
-    }
-
     void confirmSettings()
     {
-        withModal([&] { send(ID_MOSAIC_SETTINGS); },
-                  [&](QDialog& dialog) {
-                      auto* d = qobject_cast<CMosaicSettingsDlg*>(&dialog);
-                      if (!d)
-                          return;
-                      for (int box : {IDC_MS_KEEP_MOSAIC_ASPECT, IDC_MS_KEEP_CELL_ASPECT})
-                          if (d->item<QAbstractButton>(box)->isChecked())
-                              d->item<QAbstractButton>(box)->click();
-                      const std::pair<int, const char*> fields[] = {{IDC_MS_MOSAIC_WIDTH, "500"},
-                                                                    {IDC_MS_MOSAIC_HEIGHT, "500"},
-                                                                    {IDC_MS_CELL_WIDTH, "125"},
-                                                                    {IDC_MS_CELL_HEIGHT, "125"}};
-                      for (const auto& [id, text] : fields) {
-                          d->item<QLineEdit>(id)->clear();
-                          d->item<QLineEdit>(id)->setText(QString::fromUtf8(text));
-                      }
-                      d->item<QAbstractButton>(IDC_MS_SELECT_OPTIMAL)->click();
-                      d->item<QAbstractButton>(1)->click();
-                  });
-        ASSERT_EQ(doc->settingsConfirmed, 1);
+        MosaicAppFixture::confirmSettings("500", "500", "125", "125");
         ASSERT_EQ(doc->colCount * doc->rowCount, kCells);
     }
 
@@ -284,15 +234,8 @@ protected:
         return int(std::count(all.begin(), all.end(), text));
     }
 
-    QTemporaryDir dir;
-    testing_support::TempFolder temp{"kuorin-viewing"};
     fs::path tileFolder;
     std::vector<uint8_t> background;
-    platform::ScriptedPrompts prompts;
-    platform::ScopedPrompts scoped{prompts};
-    std::unique_ptr<CMosaicApp> app;
-    CVelmoraDoc* doc = nullptr;
-    CMainFrame* frame = nullptr;
     std::vector<RunSeen> runs;
     std::function<void(int run, int pause, int ms)> onPause;
 };
