@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     void MakeWorkFolderPath();
     // workFolder + "/" + "kvq_temp_" + n + ".tmp".
     QString GetTempFilePath(int n) const;
+    // Snapshot n read into a new picture of its own size; empty when it cannot be read whole.
+    std::unique_ptr<CQvImage> ReadSnapshot(int n) const;
 
     // New document and file open / save, as the single-document template drives them.
     bool OnNewDocument();

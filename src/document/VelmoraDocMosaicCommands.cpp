@@ -165,22 +165,28 @@ void CVelmoraDoc::OnClearTileList()
 
 // ----- background and mosaic
 
+std::unique_ptr<CQvImage> CVelmoraDoc::ReadSnapshot(int n) const
+{
+    auto picture = std::make_unique<CQvImage>();
+    picture->bytesPerPixel = 3;
+    try {
+        picture->ReadTempFile(localPath(GetTempFilePath(n)));
+    } catch (const core::FileError&) {
+        return nullptr;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    return picture;
+}
+
 void CVelmoraDoc::OnMosaicBack()
 {
     if (busy)
         return;
     // The shown picture is replaced only by a snapshot that could be read whole.
-    auto picture = std::make_unique<CQvImage>();
-    picture->width = runBackgroundWidth;
-    picture->height = runBackgroundHeight;
-    picture->bytesPerPixel = 3;
-    try {
-        picture->ReadTempFile(localPath(GetTempFilePath(0)));
-    } catch (const core::FileError&) {
+    auto picture = ReadSnapshot(0);
+    if (!picture)
         return;
-    } catch (const std::bad_alloc&) {
-        return;
-    }
     dropPicture(backgroundImage);
     backgroundImage = picture.release();
     refreshMosaicView();
@@ -191,17 +197,9 @@ void CVelmoraDoc::OnMosaicForward()
 {
     if (busy)
         return;
-    auto picture = std::make_unique<CQvImage>();
-    picture->width = mosaicWidth;
-    picture->height = mosaicHeight;
-    picture->bytesPerPixel = 3;
-    try {
-        picture->ReadTempFile(localPath(GetTempFilePath(1)));
-    } catch (const core::FileError&) {
+    auto picture = ReadSnapshot(1);
+    if (!picture)
         return;
-    } catch (const std::bad_alloc&) {
-        return;
-    }
     dropPicture(backgroundImage);
     backgroundImage = picture.release();
     // The snapshot holds the unmasked mosaic: a mask that was shown is painted again.

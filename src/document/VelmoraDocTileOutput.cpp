@@ -58,15 +58,7 @@ public:
     // False when the snapshot cannot be read.
     bool read()
     {
-        picture = std::make_unique<CQvImage>();
-        picture->bytesPerPixel = 3;
-        try {
-            picture->ReadTempFile(localPath(doc.GetTempFilePath(0)));
-        } catch (const core::FileError&) {
-            picture.reset();
-        } catch (const std::bad_alloc&) {
-            picture.reset();
-        }
+        picture = doc.ReadSnapshot(0);
         return picture && picture->HasPixels();
     }
 
