@@ -1,6 +1,7 @@
 // Largest and smallest value over the nine neighbourhood shapes.
 #include "core/RecordingHost.h"
 #include "image/QvImage.h"
+#include "support/BgrPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,29 +16,9 @@
 
 namespace {
 
-using Bgr = std::array<int, 3>;   // blue, green, red
-
-// A committed w × h picture: pixels and base both hold f(x, y), row 0 being the bottom row.
-std::unique_ptr<CQvImage> committed(int w, int h, const std::function<Bgr(int, int)>& f)
-{
-    auto img = std::make_unique<CQvImage>();
-    img->width = w;
-    img->height = h;
-    img->bytesPerPixel = 3;
-    img->bitCount = 24;
-    img->pixels = CQvImage::AllocPictureBuffer(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c)
-                img->pixels[size_t(y) * img->Stride() + 3 * size_t(x) + c] = uint8_t(f(x, y)[c]);
-    img->CommitToBase();
-    return img;
-}
-
-std::unique_ptr<CQvImage> grey(int w, int h, const std::function<int(int, int)>& f)
-{
-    return committed(w, h, [&](int x, int y) { int v = f(x, y); return Bgr{v, v, v}; });
-}
+using testing_support::Bgr;
+using testing_support::committed;
+using testing_support::grey;
 
 Bgr at(const CQvImage& img, int x, int y)
 {
