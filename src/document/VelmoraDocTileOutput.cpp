@@ -333,8 +333,8 @@ void autoSave(CVelmoraDoc& doc, AutoSaveKind kind)
         last = std::min(rows - 1, dlg.bottomRow);
     }
 
-    const QString path = platform::prompts().saveFileName(platform::FileKind::TilePictures, QString(), doc.autoSaveBaseName,
-                                                          QString(), QString(), true);
+    const QString path = platform::prompts().saveFileName(platform::FileKind::TilePictures, QString(),
+                                                          doc.autoSaveBaseName, QString(), QString(), true);
     if (path.isEmpty())
         return;
     const qsizetype cut = path.lastIndexOf(QLatin1Char('/')) + 1;

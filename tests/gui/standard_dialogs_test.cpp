@@ -69,7 +69,8 @@ protected:
 
     // Asks one dialog of `kind` through the scripted prompts, answered with `answer`
     // (empty: cancelled), and returns the folder it started in.
-    QString ask(Ask how, FileKind kind, const QString& answer = {}, const QString& proposed = QStringLiteral("名称未設定"))
+    QString ask(Ask how, FileKind kind, const QString& answer = {},
+                const QString& proposed = QStringLiteral("名称未設定"))
     {
         ScriptedPrompts prompts;
         platform::ScopedPrompts scope(prompts);
@@ -79,7 +80,9 @@ protected:
         QString got;
         switch (how) {
         case Ask::Open: got = platform::prompts().openFileName(kind, QString(), QString()); break;
-        case Ask::Save: got = platform::prompts().saveFileName(kind, QString(), proposed, QString(), QString(), true); break;
+        case Ask::Save:
+            got = platform::prompts().saveFileName(kind, QString(), proposed, QString(), QString(), true);
+            break;
         case Ask::Folder: got = platform::prompts().folder(kind, QString()); break;
         }
         EXPECT_EQ(got, answer);
@@ -329,6 +332,12 @@ protected:
         w.grab().save(shots + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png"));
     }
 
+    static void saveMosaic()
+    {
+        platform::prompts().saveFileName(FileKind::Mosaic, QString(), QStringLiteral("名称未設定"), QString(), QString(),
+                                         true);
+    }
+
     static QAbstractButton* buttonIn(QDialog& dlg, QDialogButtonBox::ButtonRole role)
     {
         for (auto* box : dlg.findChildren<QDialogButtonBox*>())
@@ -364,7 +373,7 @@ TEST_F(QtDialogTest, FileDialogsOpenInTheStartFolderAndKeepTheChoice)
 
     // A save dialog proposes its name in the kind's folder.
     whileModal(
-        [&] { platform::prompts().saveFileName(FileKind::Mosaic, QString(), QStringLiteral("名称未設定"), QString(), QString(), true); },
+        [&] { saveMosaic(); },
         [&](QDialog& dlg) {
             auto* fd = qobject_cast<QFileDialog*>(&dlg);
             ASSERT_NE(fd, nullptr);
@@ -412,10 +421,9 @@ TEST_F(QtDialogTest, QtsOwnTextsAreJapaneseWhateverTheLocale)
     const Case cases[] = {
         {"open", [] { platform::prompts().openFileName(FileKind::Background, QStringLiteral("開く"), QString()); },
          QDialogButtonBox::AcceptRole, "開く", ""},
-        {"save",
-         [] { platform::prompts().saveFileName(FileKind::Mosaic, QString(), QStringLiteral("名称未設定"), QString(), QString(), true); },
-         QDialogButtonBox::AcceptRole, "保存", "名前を付けて保存"},
-        {"folder", [] { platform::prompts().folder(FileKind::Tiles, QStringLiteral("追加するフォルダを選択してください。")); },
+        {"save", [] { saveMosaic(); }, QDialogButtonBox::AcceptRole, "保存", "名前を付けて保存"},
+        {"folder",
+         [] { platform::prompts().folder(FileKind::Tiles, QStringLiteral("追加するフォルダを選択してください。")); },
          QDialogButtonBox::AcceptRole, "選択", ""},
         {"folder-cancel", [] { platform::prompts().folder(FileKind::Tiles, QString()); },
          QDialogButtonBox::RejectRole, "キャンセル", ""},
