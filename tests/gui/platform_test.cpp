@@ -318,9 +318,10 @@ TEST(ScriptedPrompts, AnswersFromQueuesAndRecordsEveryQuestion)
     EXPECT_EQ(platform::prompts().messageBox(QStringLiteral("続けますか"), QMessageBox::Yes | QMessageBox::No),
               QMessageBox::No);
     EXPECT_EQ(platform::prompts().messageBox(QStringLiteral("完了")), QMessageBox::Ok);
-    EXPECT_EQ(platform::prompts().saveFileName(QString(), QStringLiteral("名称未設定"), QString(), QStringLiteral("jpg"), true),
+    EXPECT_EQ(platform::prompts().saveFileName(platform::FileKind::Mosaic, QString(), QStringLiteral("名称未設定"),
+                                               QString(), QStringLiteral("jpg"), true),
               QStringLiteral("/tmp/a.jpg"));
-    EXPECT_TRUE(platform::prompts().openFileName(QString(), QString(), QString()).isEmpty());
+    EXPECT_TRUE(platform::prompts().openFileName(platform::FileKind::Background, QString(), QString()).isEmpty());
     EXPECT_FALSE(platform::prompts().color(Qt::red).has_value());
     ASSERT_EQ(p.calls.size(), 5u);
     EXPECT_EQ(p.calls[2].path, QStringLiteral("名称未設定"));
