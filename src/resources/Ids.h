@@ -335,6 +335,15 @@ inline constexpr int IDC_TA_UNUSED_SPIN = 1189;
 inline constexpr int IDC_TA_LABEL = 1190;
 // single-hue colour filter dialog (template 188)
 inline constexpr int IDD_SINGLE_HUE_FILTER = 188;
+// fill dialog (template 132, IDD_FILL): colour swatch and button, hidden size edits
+inline constexpr int IDC_FILL_WIDTH = 1055;
+inline constexpr int IDC_FILL_HEIGHT = 1056;
+inline constexpr int IDC_FILL_COLOR_BUTTON = 1057;          // "カラー設定"
+inline constexpr int IDC_FILL_SWATCH = 1058;
+// shake dialog (template 146)
+inline constexpr int IDD_SHAKE = 146;
+// reduced-image dialog (template 199)
+inline constexpr int IDD_REDUCED_IMAGE = 199;
 
 // ----- mosaic settings dialog (template 209)
 inline constexpr int IDD_MOSAIC_SETTINGS = 209;
