@@ -248,7 +248,8 @@ protected:
     // The colour of the region's pixel at (x, y), row 0 at the top, as a reference.
     uint32_t regionColor(int x, int y) const
     {
-        const uint8_t* p = driver.regionBuffer().pixel(x, y);
+        const preview::Buffer region = driver.regionBuffer();
+        const uint8_t* p = region.pixel(x, y);
         return core::makeColorRef(p[2], p[1], p[0]);
     }
     void expectSwatch(uint32_t ref) const
