@@ -7,6 +7,7 @@
 #include "dialogs/tone/SingleHueFilterDlg.h"
 #include "dialogs/tone/SmoothReduceDlg.h"
 #include "dialogs/tone/ToneAdjustDlg.h"
+#include "edge/OutlineDlg.h"
 
 namespace testing_support {
 namespace {
@@ -44,6 +45,7 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
     static const std::vector<DialogCatalogRow> rows = {
         {143, "CToneAdjustDlg", {1, 2, 3, 4}, withMode<CToneAdjustDlg>},
         {188, "CSingleHueFilterDlg", {}, plain<CSingleHueFilterDlg>},
+        {162, "COutlineDlg", {}, plain<COutlineDlg>},
         // fill, shake, reduced-image, resize and clean-reduce dialogs
         {132, "CFillDlg", {}, plain<CFillDlg>},
         {146, "CShakeDlg", {}, plain<CShakeDlg>},
