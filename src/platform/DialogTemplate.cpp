@@ -214,7 +214,12 @@ QWidget* DialogTemplate::createControl(QWidget* host, const res::ControlDef& c)
         break;
     }
     w->setFont(dialogFont());
-    w->setGeometry(toPixels(c.x, c.y, c.cx, c.cy));
+    QRect geometry = toPixels(c.x, c.y, c.cx, c.cy);
+    // A combo box's template height is that of its dropped list; the box itself keeps
+    // the height of one line.
+    if (c.kind == ControlKind::ComboBox || c.kind == ControlKind::ComboEdit)
+        geometry.setHeight(std::min(geometry.height(), w->sizeHint().height()));
+    w->setGeometry(geometry);
     w->setProperty(kIdProperty, c.id);
     w->setObjectName(QStringLiteral("ctl%1").arg(c.id));
     if (c.style & cs::Disabled)

@@ -346,6 +346,26 @@ inline constexpr int IDC_DIRECTION_RIGHT = 1188;
 inline constexpr int IDC_DIRECTION_LOWER_LEFT = 1193;
 inline constexpr int IDC_DIRECTION_DOWN = 1194;
 inline constexpr int IDC_DIRECTION_LOWER_RIGHT = 1195;
+// fill dialog (template 132, IDD_FILL): colour swatch and button, hidden size edits
+inline constexpr int IDC_FILL_WIDTH = 1055;
+inline constexpr int IDC_FILL_HEIGHT = 1056;
+inline constexpr int IDC_FILL_COLOR_BUTTON = 1057;          // "カラー設定"
+inline constexpr int IDC_FILL_SWATCH = 1058;
+// shake dialog (template 146)
+inline constexpr int IDD_SHAKE = 146;
+// reduced-image dialog (template 199)
+inline constexpr int IDD_REDUCED_IMAGE = 199;
+// resize and clean-reduce dialogs (templates 193 and 196)
+inline constexpr int IDD_RESIZE = 193;
+inline constexpr int IDD_SMOOTH_REDUCE = 196;
+inline constexpr int IDC_RS_INTERPOLATION_LABEL = 1048;     // "補間アルゴリズム"
+inline constexpr int IDC_RS_ADVICE = 1057;                  // "アドバイス"
+inline constexpr int IDC_RS_KEEP_ASPECT = 1192;             // "アスペクト比を保つ"
+inline constexpr int IDC_RS_INTERPOLATION = 1214;           // 0 nearest neighbour, 1 bilinear
+inline constexpr int IDC_RS_WIDTH = 1218;
+inline constexpr int IDC_RS_HEIGHT = 1219;
+inline constexpr int IDC_RS_IGNORE_SWATCH = 1221;           // the colour the averaging leaves out
+inline constexpr int IDC_RS_IGNORE_CHECK = 1222;            // "指定色を無視する"
 
 // ----- mosaic settings dialog (template 209)
 inline constexpr int IDD_MOSAIC_SETTINGS = 209;

@@ -1,6 +1,11 @@
 #include "support/DialogCatalog.h"
 
+#include "dialogs/tone/FillDlg.h"
+#include "dialogs/tone/ReducedImageDlg.h"
+#include "dialogs/tone/ResizeDlg.h"
+#include "dialogs/tone/ShakeDlg.h"
 #include "dialogs/tone/SingleHueFilterDlg.h"
+#include "dialogs/tone/SmoothReduceDlg.h"
 #include "dialogs/tone/ToneAdjustDlg.h"
 #include "edge/OutlineDlg.h"
 
@@ -21,6 +26,18 @@ std::unique_ptr<dialogs::PreviewDialog> plain(int)
     return std::make_unique<D>();
 }
 
+// A size dialog opened as its command opens it: mode set, sizes from the picture.
+template <class D>
+std::unique_ptr<dialogs::PreviewDialog> sizedFromPicture(int mode)
+{
+    auto d = std::make_unique<D>();
+    if constexpr (requires(D& x) { x.mode; })
+        d->mode = mode;
+    d->newWidth = dialogs::PreviewDialog::PictureWidth();
+    d->newHeight = dialogs::PreviewDialog::PictureHeight();
+    return d;
+}
+
 } // namespace
 
 const std::vector<DialogCatalogRow>& DialogCatalog()
@@ -29,6 +46,12 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
         {143, "CToneAdjustDlg", {1, 2, 3, 4}, withMode<CToneAdjustDlg>},
         {188, "CSingleHueFilterDlg", {}, plain<CSingleHueFilterDlg>},
         {162, "COutlineDlg", {}, plain<COutlineDlg>},
+        // fill, shake, reduced-image, resize and clean-reduce dialogs
+        {132, "CFillDlg", {}, plain<CFillDlg>},
+        {146, "CShakeDlg", {}, plain<CShakeDlg>},
+        {199, "CReducedImageDlg", {1, 2, 3}, withMode<CReducedImageDlg>},
+        {193, "CResizeDlg", {0}, sizedFromPicture<CResizeDlg>},
+        {196, "CSmoothReduceDlg", {}, sizedFromPicture<CSmoothReduceDlg>},
     };
     return rows;
 }
