@@ -1,7 +1,11 @@
 #include "support/DialogCatalog.h"
 
+#include "dialogs/tone/BlurDlg.h"
+#include "dialogs/tone/CustomFilterDlg.h"
+#include "dialogs/tone/DirectionalShakeDlg.h"
 #include "dialogs/tone/SingleHueFilterDlg.h"
 #include "dialogs/tone/ToneAdjustDlg.h"
+#include "dialogs/tone/UnsharpMaskDlg.h"
 
 namespace testing_support {
 namespace {
@@ -27,6 +31,11 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
     static const std::vector<DialogCatalogRow> rows = {
         {143, "CToneAdjustDlg", {1, 2, 3, 4}, withMode<CToneAdjustDlg>},
         {188, "CSingleHueFilterDlg", {}, plain<CSingleHueFilterDlg>},
+        // blur, sharpen, unsharp-mask, flowing-blur, custom and shake dialogs
+        {137, "CBlurDlg", {1, 2, 3, 4}, withMode<CBlurDlg>},
+        {138, "CUnsharpMaskDlg", {4, 5}, withMode<CUnsharpMaskDlg>},
+        {139, "CCustomFilterDlg", {}, plain<CCustomFilterDlg>},
+        {140, "CDirectionalShakeDlg", {}, plain<CDirectionalShakeDlg>},
     };
     return rows;
 }
