@@ -151,32 +151,30 @@ void GaussianPreview(const Buffer& source, Buffer& destination, double sigma, in
         return t;
     };
 
-    // Horizontal: each row from the region into `across`.
+    // Horizontal: each row from the region into `across`. Tap by tap over the whole row,
+    // each pixel taking only the taps that land inside, in the order of their offsets.
     Region across = in;
     const std::vector<double> rowTotals = totals(in.w);
+    std::vector<double> sums(in.rowBytes());
     for (int y = 0; y < in.h; ++y) {
         const uint8_t* src = in.row(y);
-        uint8_t* out = across.bytes.data() + size_t(y) * in.rowBytes();
-        for (int x = 0; x < in.w; ++x) {
-            double s0 = 0.0, s1 = 0.0, s2 = 0.0;
-            for (int k = std::max(-reach, -x); k <= std::min(reach, in.w - 1 - x); ++k) {
-                const double wk = weight(k);
-                const uint8_t* p = src + 3 * size_t(x + k);
-                s0 += wk * double(p[0]);
-                s1 += wk * double(p[1]);
-                s2 += wk * double(p[2]);
-            }
-            const double t = rowTotals[size_t(x)];
-            out[3 * size_t(x)] = core::byteFromReal(s0 / t);
-            out[3 * size_t(x) + 1] = core::byteFromReal(s1 / t);
-            out[3 * size_t(x) + 2] = core::byteFromReal(s2 / t);
+        std::fill(sums.begin(), sums.end(), 0.0);
+        for (int k = -std::min(reach, in.w - 1); k <= std::min(reach, in.w - 1); ++k) {
+            const double wk = weight(k);
+            // Columns x with 0 ≤ x + k < w, as bytes.
+            const size_t lo = 3 * size_t(std::max(0, -k)), hi = 3 * size_t(std::min(in.w, in.w - k));
+            const ptrdiff_t shift = 3 * ptrdiff_t(k);
+            for (size_t b = lo; b < hi; ++b)
+                sums[b] += wk * double(src[ptrdiff_t(b) + shift]);
         }
+        uint8_t* out = across.bytes.data() + size_t(y) * in.rowBytes();
+        for (size_t b = 0; b < sums.size(); ++b)
+            out[b] = core::byteFromReal(sums[b] / rowTotals[b / 3]);
     }
 
     // Vertical: counted from the bottom row up, as the picture's rows are, so row y of the
     // region is line position p = h − 1 − y and its tap i (upward) reads region row y − i.
     const std::vector<double> columnTotals = totals(in.h);
-    std::vector<double> sums(in.rowBytes());
     for (int y = 0; y < in.h; ++y) {
         const int p = in.h - 1 - y;
         std::fill(sums.begin(), sums.end(), 0.0);
