@@ -354,6 +354,17 @@ inline constexpr int IDC_DS_RIGHT_SLANT = 1061;             // "右斜め"
 inline constexpr int IDC_DS_LEFT_SLANT = 1062;              // "左斜め"
 inline constexpr int IDC_DS_FOUR_UPRIGHT = 1187;            // "縦横四方" (the four diagonal neighbours)
 inline constexpr int IDC_DS_FOUR_SLANT = 1188;              // "斜め四方" (the four neighbours along the axes)
+// outline dialog (template 162): the direction radios beside the shared first radio 1059,
+// in the order of the direction index; 1187 is the hidden centre
+inline constexpr int IDD_OUTLINE = 162;
+inline constexpr int IDC_DIRECTION_UP = 1060;
+inline constexpr int IDC_DIRECTION_UPPER_RIGHT = 1061;
+inline constexpr int IDC_DIRECTION_LEFT = 1062;
+inline constexpr int IDC_DIRECTION_CENTRE = 1187;
+inline constexpr int IDC_DIRECTION_RIGHT = 1188;
+inline constexpr int IDC_DIRECTION_LOWER_LEFT = 1193;
+inline constexpr int IDC_DIRECTION_DOWN = 1194;
+inline constexpr int IDC_DIRECTION_LOWER_RIGHT = 1195;
 
 // ----- mosaic settings dialog (template 209)
 inline constexpr int IDD_MOSAIC_SETTINGS = 209;

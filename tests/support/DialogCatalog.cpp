@@ -6,6 +6,7 @@
 #include "dialogs/tone/SingleHueFilterDlg.h"
 #include "dialogs/tone/ToneAdjustDlg.h"
 #include "dialogs/tone/UnsharpMaskDlg.h"
+#include "edge/OutlineDlg.h"
 
 namespace testing_support {
 namespace {
@@ -36,6 +37,7 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
         {138, "CUnsharpMaskDlg", {4, 5}, withMode<CUnsharpMaskDlg>},
         {139, "CCustomFilterDlg", {}, plain<CCustomFilterDlg>},
         {140, "CDirectionalShakeDlg", {}, plain<CDirectionalShakeDlg>},
+        {162, "COutlineDlg", {}, plain<COutlineDlg>},
     };
     return rows;
 }
