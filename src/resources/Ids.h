@@ -326,6 +326,8 @@ inline constexpr int IDC_SLIDER3 = 1068;
 inline constexpr int IDC_SLIDER4 = 1069;
 inline constexpr int IDC_SLIDER5 = 1070;
 inline constexpr int IDC_PREVIEW_CHECK = 1192;              // "プレビュー"
+inline constexpr int IDC_LABEL1 = 1184;                     // labels and group boxes a dialog retitles
+inline constexpr int IDC_LABEL2 = 1185;
 inline constexpr int IDC_UNUSED_SLIDER1 = 1196;             // hidden trackbars nothing uses
 inline constexpr int IDC_UNUSED_SLIDER2 = 1197;
 inline constexpr int IDC_UNUSED_SLIDER3 = 1198;
@@ -335,6 +337,23 @@ inline constexpr int IDC_TA_UNUSED_SPIN = 1189;
 inline constexpr int IDC_TA_LABEL = 1190;
 // single-hue colour filter dialog (template 188)
 inline constexpr int IDD_SINGLE_HUE_FILTER = 188;
+// blur, sharpen, unsharp-mask, flowing-blur, custom and shake dialogs (templates 137 to 140)
+inline constexpr int IDD_BLUR = 137;
+inline constexpr int IDD_UNSHARP_MASK = 138;
+inline constexpr int IDD_CUSTOM_FILTER = 139;               // weight edits: res::kCustomFilterWeightIds
+inline constexpr int IDC_CF_NAVIGATOR_PANE = 1177;
+inline constexpr int IDC_CF_PREVIEW_PANE = 1178;
+inline constexpr int IDC_CF_COEFFICIENT = 1182;             // "重み係数", the divisor
+inline constexpr int IDC_CF_RESET = 1183;                   // "リセット"
+inline constexpr int IDC_CF_WEIGHT_TOP_MIDDLE = 1063;       // grid row 0, column 5
+inline constexpr int IDC_CF_WEIGHT_CENTRE = 1119;           // grid row 5, column 5
+inline constexpr int IDD_DIRECTIONAL_SHAKE = 140;
+inline constexpr int IDC_DS_HORIZONTAL = 1059;              // "水平", first of the six direction radios
+inline constexpr int IDC_DS_VERTICAL = 1060;                // "垂直"
+inline constexpr int IDC_DS_RIGHT_SLANT = 1061;             // "右斜め"
+inline constexpr int IDC_DS_LEFT_SLANT = 1062;              // "左斜め"
+inline constexpr int IDC_DS_FOUR_UPRIGHT = 1187;            // "縦横四方" (the four diagonal neighbours)
+inline constexpr int IDC_DS_FOUR_SLANT = 1188;              // "斜め四方" (the four neighbours along the axes)
 // outline dialog (template 162): the direction radios beside the shared first radio 1059,
 // in the order of the direction index; 1187 is the hidden centre
 inline constexpr int IDD_OUTLINE = 162;

@@ -1,5 +1,8 @@
 #include "support/DialogCatalog.h"
 
+#include "dialogs/tone/BlurDlg.h"
+#include "dialogs/tone/CustomFilterDlg.h"
+#include "dialogs/tone/DirectionalShakeDlg.h"
 #include "dialogs/tone/FillDlg.h"
 #include "dialogs/tone/ReducedImageDlg.h"
 #include "dialogs/tone/ResizeDlg.h"
@@ -7,6 +10,7 @@
 #include "dialogs/tone/SingleHueFilterDlg.h"
 #include "dialogs/tone/SmoothReduceDlg.h"
 #include "dialogs/tone/ToneAdjustDlg.h"
+#include "dialogs/tone/UnsharpMaskDlg.h"
 #include "edge/OutlineDlg.h"
 
 namespace testing_support {
@@ -45,6 +49,11 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
     static const std::vector<DialogCatalogRow> rows = {
         {143, "CToneAdjustDlg", {1, 2, 3, 4}, withMode<CToneAdjustDlg>},
         {188, "CSingleHueFilterDlg", {}, plain<CSingleHueFilterDlg>},
+        // blur, sharpen, unsharp-mask, flowing-blur, custom and shake dialogs
+        {137, "CBlurDlg", {1, 2, 3, 4}, withMode<CBlurDlg>},
+        {138, "CUnsharpMaskDlg", {4, 5}, withMode<CUnsharpMaskDlg>},
+        {139, "CCustomFilterDlg", {}, plain<CCustomFilterDlg>},
+        {140, "CDirectionalShakeDlg", {}, plain<CDirectionalShakeDlg>},
         {162, "COutlineDlg", {}, plain<COutlineDlg>},
         // fill, shake, reduced-image, resize and clean-reduce dialogs
         {132, "CFillDlg", {}, plain<CFillDlg>},
