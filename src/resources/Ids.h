@@ -335,6 +335,21 @@ inline constexpr int IDC_TA_UNUSED_SPIN = 1189;
 inline constexpr int IDC_TA_LABEL = 1190;
 // single-hue colour filter dialog (template 188)
 inline constexpr int IDD_SINGLE_HUE_FILTER = 188;
+// colour adjustment dialog (template 136)
+inline constexpr int IDD_COLOR_ADJUST = 136;
+inline constexpr int IDC_CA_LABEL1 = 1069;                  // slider labels, replaced per mode
+inline constexpr int IDC_CA_LABEL2 = 1070;
+inline constexpr int IDC_CA_LABEL3 = 1071;
+inline constexpr int IDC_CA_RESET = 1072;                   // "リセット"
+inline constexpr int IDC_CA_NARROW1 = 1073;                 // hidden "詳細" of sliders 1066, 1067, 1068
+inline constexpr int IDC_CA_NARROW2 = 1074;
+inline constexpr int IDC_CA_NARROW3 = 1075;
+inline constexpr int IDC_CA_RESTORE1 = 1076;                // hidden "拡張" of sliders 1066, 1067, 1068
+inline constexpr int IDC_CA_RESTORE2 = 1077;
+inline constexpr int IDC_CA_RESTORE3 = 1078;
+inline constexpr int IDC_CA_RANGE1 = 1079;                  // hidden range labels of sliders 1066, 1067, 1068
+inline constexpr int IDC_CA_RANGE2 = 1080;
+inline constexpr int IDC_CA_RANGE3 = 1081;
 
 // ----- mosaic settings dialog (template 209)
 inline constexpr int IDD_MOSAIC_SETTINGS = 209;
