@@ -329,6 +329,8 @@ inline constexpr int IDC_PREVIEW_CHECK = 1192;              // "プレビュー"
 inline constexpr int IDC_UNUSED_SLIDER1 = 1196;             // hidden trackbars nothing uses
 inline constexpr int IDC_UNUSED_SLIDER2 = 1197;
 inline constexpr int IDC_UNUSED_SLIDER3 = 1198;
+inline constexpr int IDC_LABEL1 = 1184;                     // labels and group boxes
+inline constexpr int IDC_LABEL2 = 1185;
 // tone adjustment dialog (template 143)
 inline constexpr int IDD_TONE_ADJUST = 143;
 inline constexpr int IDC_TA_UNUSED_SPIN = 1189;
@@ -350,6 +352,13 @@ inline constexpr int IDC_CA_RESTORE3 = 1078;
 inline constexpr int IDC_CA_RANGE1 = 1079;                  // hidden range labels of sliders 1066, 1067, 1068
 inline constexpr int IDC_CA_RANGE2 = 1080;
 inline constexpr int IDC_CA_RANGE3 = 1081;
+// histogram correction dialog (template 141)
+inline constexpr int IDD_HISTOGRAM = 141;
+inline constexpr int IDC_HG_RGB = 1059;                     // "RGB" (first of the radio group)
+inline constexpr int IDC_HG_RED = 1060;                     // "R"
+inline constexpr int IDC_HG_GREEN = 1061;                   // "G"
+inline constexpr int IDC_HG_BLUE = 1062;                    // "B"
+inline constexpr int IDC_HG_HISTOGRAM = 1188;               // histogram pane
 
 // ----- mosaic settings dialog (template 209)
 inline constexpr int IDD_MOSAIC_SETTINGS = 209;

@@ -1,6 +1,7 @@
 #include "support/DialogCatalog.h"
 
 #include "dialogs/tone/ColorAdjustDlg.h"
+#include "dialogs/tone/HistogramDlg.h"
 #include "dialogs/tone/SingleHueFilterDlg.h"
 #include "dialogs/tone/ToneAdjustDlg.h"
 
@@ -28,8 +29,9 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
     static const std::vector<DialogCatalogRow> rows = {
         {143, "CToneAdjustDlg", {1, 2, 3, 4}, withMode<CToneAdjustDlg>},
         {188, "CSingleHueFilterDlg", {}, plain<CSingleHueFilterDlg>},
-        // colour adjustment dialog
+        // colour adjustment and histogram correction dialogs
         {136, "CColorAdjustDlg", {1, 2, 3, 4, 5}, withMode<CColorAdjustDlg>},
+        {141, "CHistogramDlg", {}, plain<CHistogramDlg>},
     };
     return rows;
 }
