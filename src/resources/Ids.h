@@ -329,6 +329,7 @@ inline constexpr int IDC_PREVIEW_CHECK = 1192;              // "プレビュー"
 inline constexpr int IDC_UNUSED_SLIDER1 = 1196;             // hidden trackbars nothing uses
 inline constexpr int IDC_UNUSED_SLIDER2 = 1197;
 inline constexpr int IDC_UNUSED_SLIDER3 = 1198;
+inline constexpr int IDC_COLOR_SWATCH = 1048;               // colour swatch inside its frame
 inline constexpr int IDC_LABEL1 = 1184;                     // labels and group boxes
 inline constexpr int IDC_LABEL2 = 1185;
 // tone adjustment dialog (template 143)
@@ -359,6 +360,16 @@ inline constexpr int IDC_HG_RED = 1060;                     // "R"
 inline constexpr int IDC_HG_GREEN = 1061;                   // "G"
 inline constexpr int IDC_HG_BLUE = 1062;                    // "B"
 inline constexpr int IDC_HG_HISTOGRAM = 1188;               // histogram pane
+// add-noise dialog (template 144)
+inline constexpr int IDD_ADD_NOISE = 144;
+inline constexpr int IDC_AN_SIZE = 1055;                    // block size, writable
+inline constexpr int IDC_AN_ROUGHNESS = 1056;               // grid step or chance divisor, writable
+inline constexpr int IDC_AN_COLOR = 1057;                   // "カラー設定"
+inline constexpr int IDC_AN_UNIFORM = 1059;                 // "均等" (first of the radio group)
+inline constexpr int IDC_AN_RANDOM = 1060;                  // "ランダム"
+inline constexpr int IDC_AN_REFRESH = 1072;                 // "表示の更新"
+inline constexpr int IDC_AN_SIZE_SPIN = 1189;               // up-down of the size
+inline constexpr int IDC_AN_ROUGHNESS_SPIN = 1191;          // up-down of the roughness
 
 // ----- mosaic settings dialog (template 209)
 inline constexpr int IDD_MOSAIC_SETTINGS = 209;

@@ -1,5 +1,6 @@
 #include "support/DialogCatalog.h"
 
+#include "dialogs/tone/AddNoiseDlg.h"
 #include "dialogs/tone/ColorAdjustDlg.h"
 #include "dialogs/tone/HistogramDlg.h"
 #include "dialogs/tone/SingleHueFilterDlg.h"
@@ -29,9 +30,10 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
     static const std::vector<DialogCatalogRow> rows = {
         {143, "CToneAdjustDlg", {1, 2, 3, 4}, withMode<CToneAdjustDlg>},
         {188, "CSingleHueFilterDlg", {}, plain<CSingleHueFilterDlg>},
-        // colour adjustment and histogram correction dialogs
+        // colour adjustment, histogram correction and add-noise dialogs
         {136, "CColorAdjustDlg", {1, 2, 3, 4, 5}, withMode<CColorAdjustDlg>},
         {141, "CHistogramDlg", {}, plain<CHistogramDlg>},
+        {144, "CAddNoiseDlg", {}, plain<CAddNoiseDlg>},
     };
     return rows;
 }
