@@ -5,6 +5,7 @@
 #include "dialogs/tone/HistogramDlg.h"
 #include "dialogs/tone/SingleHueFilterDlg.h"
 #include "dialogs/tone/ToneAdjustDlg.h"
+#include "edge/OutlineDlg.h"
 
 namespace testing_support {
 namespace {
@@ -30,6 +31,7 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
     static const std::vector<DialogCatalogRow> rows = {
         {143, "CToneAdjustDlg", {1, 2, 3, 4}, withMode<CToneAdjustDlg>},
         {188, "CSingleHueFilterDlg", {}, plain<CSingleHueFilterDlg>},
+        {162, "COutlineDlg", {}, plain<COutlineDlg>},
         // colour adjustment, histogram correction and add-noise dialogs
         {136, "CColorAdjustDlg", {1, 2, 3, 4, 5}, withMode<CColorAdjustDlg>},
         {141, "CHistogramDlg", {}, plain<CHistogramDlg>},
