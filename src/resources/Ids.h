@@ -331,6 +331,9 @@ inline constexpr int IDC_LABEL2 = 1185;
 inline constexpr int IDC_UNUSED_SLIDER1 = 1196;             // hidden trackbars nothing uses
 inline constexpr int IDC_UNUSED_SLIDER2 = 1197;
 inline constexpr int IDC_UNUSED_SLIDER3 = 1198;
+inline constexpr int IDC_COLOR_SWATCH = 1048;               // colour swatch inside its frame
+inline constexpr int IDC_LABEL1 = 1184;                     // labels and group boxes
+inline constexpr int IDC_LABEL2 = 1185;
 // tone adjustment dialog (template 143)
 inline constexpr int IDD_TONE_ADJUST = 143;
 inline constexpr int IDC_TA_UNUSED_SPIN = 1189;
@@ -385,6 +388,38 @@ inline constexpr int IDC_RS_WIDTH = 1218;
 inline constexpr int IDC_RS_HEIGHT = 1219;
 inline constexpr int IDC_RS_IGNORE_SWATCH = 1221;           // the colour the averaging leaves out
 inline constexpr int IDC_RS_IGNORE_CHECK = 1222;            // "指定色を無視する"
+// colour adjustment dialog (template 136)
+inline constexpr int IDD_COLOR_ADJUST = 136;
+inline constexpr int IDC_CA_LABEL1 = 1069;                  // slider labels, replaced per mode
+inline constexpr int IDC_CA_LABEL2 = 1070;
+inline constexpr int IDC_CA_LABEL3 = 1071;
+inline constexpr int IDC_CA_RESET = 1072;                   // "リセット"
+inline constexpr int IDC_CA_NARROW1 = 1073;                 // hidden "詳細" of sliders 1066, 1067, 1068
+inline constexpr int IDC_CA_NARROW2 = 1074;
+inline constexpr int IDC_CA_NARROW3 = 1075;
+inline constexpr int IDC_CA_RESTORE1 = 1076;                // hidden "拡張" of sliders 1066, 1067, 1068
+inline constexpr int IDC_CA_RESTORE2 = 1077;
+inline constexpr int IDC_CA_RESTORE3 = 1078;
+inline constexpr int IDC_CA_RANGE1 = 1079;                  // hidden range labels of sliders 1066, 1067, 1068
+inline constexpr int IDC_CA_RANGE2 = 1080;
+inline constexpr int IDC_CA_RANGE3 = 1081;
+// histogram correction dialog (template 141)
+inline constexpr int IDD_HISTOGRAM = 141;
+inline constexpr int IDC_HG_RGB = 1059;                     // "RGB" (first of the radio group)
+inline constexpr int IDC_HG_RED = 1060;                     // "R"
+inline constexpr int IDC_HG_GREEN = 1061;                   // "G"
+inline constexpr int IDC_HG_BLUE = 1062;                    // "B"
+inline constexpr int IDC_HG_HISTOGRAM = 1188;               // histogram pane
+// add-noise dialog (template 144)
+inline constexpr int IDD_ADD_NOISE = 144;
+inline constexpr int IDC_AN_SIZE = 1055;                    // block size, writable
+inline constexpr int IDC_AN_ROUGHNESS = 1056;               // grid step or chance divisor, writable
+inline constexpr int IDC_AN_COLOR = 1057;                   // "カラー設定"
+inline constexpr int IDC_AN_UNIFORM = 1059;                 // "均等" (first of the radio group)
+inline constexpr int IDC_AN_RANDOM = 1060;                  // "ランダム"
+inline constexpr int IDC_AN_REFRESH = 1072;                 // "表示の更新"
+inline constexpr int IDC_AN_SIZE_SPIN = 1189;               // up-down of the size
+inline constexpr int IDC_AN_ROUGHNESS_SPIN = 1191;          // up-down of the roughness
 
 // ----- mosaic settings dialog (template 209)
 inline constexpr int IDD_MOSAIC_SETTINGS = 209;

@@ -1,9 +1,12 @@
 #include "support/DialogCatalog.h"
 
+#include "dialogs/tone/AddNoiseDlg.h"
 #include "dialogs/tone/BlurDlg.h"
+#include "dialogs/tone/ColorAdjustDlg.h"
 #include "dialogs/tone/CustomFilterDlg.h"
 #include "dialogs/tone/DirectionalShakeDlg.h"
 #include "dialogs/tone/FillDlg.h"
+#include "dialogs/tone/HistogramDlg.h"
 #include "dialogs/tone/ReducedImageDlg.h"
 #include "dialogs/tone/ResizeDlg.h"
 #include "dialogs/tone/ShakeDlg.h"
@@ -61,6 +64,10 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
         {199, "CReducedImageDlg", {1, 2, 3}, withMode<CReducedImageDlg>},
         {193, "CResizeDlg", {0}, sizedFromPicture<CResizeDlg>},
         {196, "CSmoothReduceDlg", {}, sizedFromPicture<CSmoothReduceDlg>},
+        // colour adjustment, histogram correction and add-noise dialogs
+        {136, "CColorAdjustDlg", {1, 2, 3, 4, 5}, withMode<CColorAdjustDlg>},
+        {141, "CHistogramDlg", {}, plain<CHistogramDlg>},
+        {144, "CAddNoiseDlg", {}, plain<CAddNoiseDlg>},
     };
     return rows;
 }
