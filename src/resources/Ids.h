@@ -329,12 +329,25 @@ inline constexpr int IDC_PREVIEW_CHECK = 1192;              // "プレビュー"
 inline constexpr int IDC_UNUSED_SLIDER1 = 1196;             // hidden trackbars nothing uses
 inline constexpr int IDC_UNUSED_SLIDER2 = 1197;
 inline constexpr int IDC_UNUSED_SLIDER3 = 1198;
+inline constexpr int IDC_COLOR_SWATCH = 1048;               // swatch of the (first) chosen colour
+inline constexpr int IDC_LABEL2 = 1185;                     // labels and group boxes 1184, 1185, 1204 .. 1207
 // tone adjustment dialog (template 143)
 inline constexpr int IDD_TONE_ADJUST = 143;
 inline constexpr int IDC_TA_UNUSED_SPIN = 1189;
 inline constexpr int IDC_TA_LABEL = 1190;
 // single-hue colour filter dialog (template 188)
 inline constexpr int IDD_SINGLE_HUE_FILTER = 188;
+// two-colour dialog (template 187)
+inline constexpr int IDD_TWO_COLOR = 187;
+inline constexpr int IDC_TC_COLOR1_BUTTON = 1057;           // "カラー設定" of colour 1
+inline constexpr int IDC_TC_WHITE_BASE = 1059;              // "白ベース", first of the base radios
+inline constexpr int IDC_TC_BLACK_BASE = 1060;              // "黒ベース"
+inline constexpr int IDC_TC_COLOR2_SWATCH = 1063;           // swatch of colour 2
+inline constexpr int IDC_TC_COLOR2_BUTTON = 1072;           // "カラー設定" of colour 2
+inline constexpr int IDC_TC_BASE_GROUP = 1227;              // "ベース設定"
+inline constexpr int IDC_TC_COLOR1_GROUP = 1228;            // frame round colour 1
+// button dialog (template 180)
+inline constexpr int IDD_BUTTON_EFFECT = 180;
 
 // ----- mosaic settings dialog (template 209)
 inline constexpr int IDD_MOSAIC_SETTINGS = 209;
