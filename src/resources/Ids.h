@@ -348,6 +348,17 @@ inline constexpr int IDC_TC_BASE_GROUP = 1227;              // "ベース設定"
 inline constexpr int IDC_TC_COLOR1_GROUP = 1228;            // frame round colour 1
 // button dialog (template 180)
 inline constexpr int IDD_BUTTON_EFFECT = 180;
+// outline dialog (template 162): the direction radios beside the shared first radio 1059,
+// in the order of the direction index; 1187 is the hidden centre
+inline constexpr int IDD_OUTLINE = 162;
+inline constexpr int IDC_DIRECTION_UP = 1060;
+inline constexpr int IDC_DIRECTION_UPPER_RIGHT = 1061;
+inline constexpr int IDC_DIRECTION_LEFT = 1062;
+inline constexpr int IDC_DIRECTION_CENTRE = 1187;
+inline constexpr int IDC_DIRECTION_RIGHT = 1188;
+inline constexpr int IDC_DIRECTION_LOWER_LEFT = 1193;
+inline constexpr int IDC_DIRECTION_DOWN = 1194;
+inline constexpr int IDC_DIRECTION_LOWER_RIGHT = 1195;
 
 // ----- mosaic settings dialog (template 209)
 inline constexpr int IDD_MOSAIC_SETTINGS = 209;

@@ -4,6 +4,7 @@
 #include "dialogs/tone/SingleHueFilterDlg.h"
 #include "dialogs/tone/TwoColorDlg.h"
 #include "dialogs/tone/ToneAdjustDlg.h"
+#include "edge/OutlineDlg.h"
 
 namespace testing_support {
 namespace {
@@ -32,6 +33,7 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
         {187, "CTwoColorDlg", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23},
          withMode<CTwoColorDlg>},
         {180, "CButtonEffectDlg", {}, plain<CButtonEffectDlg>},
+        {162, "COutlineDlg", {}, plain<COutlineDlg>},
     };
     return rows;
 }
