@@ -326,14 +326,12 @@ inline constexpr int IDC_SLIDER3 = 1068;
 inline constexpr int IDC_SLIDER4 = 1069;
 inline constexpr int IDC_SLIDER5 = 1070;
 inline constexpr int IDC_PREVIEW_CHECK = 1192;              // "プレビュー"
-inline constexpr int IDC_LABEL1 = 1184;                     // labels and group boxes a dialog retitles
-inline constexpr int IDC_LABEL2 = 1185;
 inline constexpr int IDC_UNUSED_SLIDER1 = 1196;             // hidden trackbars nothing uses
 inline constexpr int IDC_UNUSED_SLIDER2 = 1197;
 inline constexpr int IDC_UNUSED_SLIDER3 = 1198;
 inline constexpr int IDC_COLOR_SWATCH = 1048;               // colour swatch inside its frame
-inline constexpr int IDC_LABEL1 = 1184;                     // labels and group boxes
-inline constexpr int IDC_LABEL2 = 1185;
+inline constexpr int IDC_LABEL1 = 1184;                     // labels and group boxes a dialog retitles:
+inline constexpr int IDC_LABEL2 = 1185;                     // 1184, 1185, 1204, 1205, 1206, 1207
 // tone adjustment dialog (template 143)
 inline constexpr int IDD_TONE_ADJUST = 143;
 inline constexpr int IDC_TA_UNUSED_SPIN = 1189;
@@ -357,6 +355,17 @@ inline constexpr int IDC_DS_RIGHT_SLANT = 1061;             // "右斜め"
 inline constexpr int IDC_DS_LEFT_SLANT = 1062;              // "左斜め"
 inline constexpr int IDC_DS_FOUR_UPRIGHT = 1187;            // "縦横四方" (the four diagonal neighbours)
 inline constexpr int IDC_DS_FOUR_SLANT = 1188;              // "斜め四方" (the four neighbours along the axes)
+// two-colour dialog (template 187)
+inline constexpr int IDD_TWO_COLOR = 187;
+inline constexpr int IDC_TC_COLOR1_BUTTON = 1057;           // "カラー設定" of colour 1
+inline constexpr int IDC_TC_WHITE_BASE = 1059;              // "白ベース", first of the base radios
+inline constexpr int IDC_TC_BLACK_BASE = 1060;              // "黒ベース"
+inline constexpr int IDC_TC_COLOR2_SWATCH = 1063;           // swatch of colour 2
+inline constexpr int IDC_TC_COLOR2_BUTTON = 1072;           // "カラー設定" of colour 2
+inline constexpr int IDC_TC_BASE_GROUP = 1227;              // "ベース設定"
+inline constexpr int IDC_TC_COLOR1_GROUP = 1228;            // frame round colour 1
+// button dialog (template 180)
+inline constexpr int IDD_BUTTON_EFFECT = 180;
 // outline dialog (template 162): the direction radios beside the shared first radio 1059,
 // in the order of the direction index; 1187 is the hidden centre
 inline constexpr int IDD_OUTLINE = 162;

@@ -1,5 +1,6 @@
 #include "support/DialogCatalog.h"
 
+#include "dialogs/effects/ButtonEffectDlg.h"
 #include "dialogs/tone/AddNoiseDlg.h"
 #include "dialogs/tone/BlurDlg.h"
 #include "dialogs/tone/ColorAdjustDlg.h"
@@ -13,6 +14,7 @@
 #include "dialogs/tone/SingleHueFilterDlg.h"
 #include "dialogs/tone/SmoothReduceDlg.h"
 #include "dialogs/tone/ToneAdjustDlg.h"
+#include "dialogs/tone/TwoColorDlg.h"
 #include "dialogs/tone/UnsharpMaskDlg.h"
 #include "edge/OutlineDlg.h"
 
@@ -57,6 +59,9 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
         {138, "CUnsharpMaskDlg", {4, 5}, withMode<CUnsharpMaskDlg>},
         {139, "CCustomFilterDlg", {}, plain<CCustomFilterDlg>},
         {140, "CDirectionalShakeDlg", {}, plain<CDirectionalShakeDlg>},
+        {187, "CTwoColorDlg", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23},
+         withMode<CTwoColorDlg>},
+        {180, "CButtonEffectDlg", {}, plain<CButtonEffectDlg>},
         {162, "COutlineDlg", {}, plain<COutlineDlg>},
         // fill, shake, reduced-image, resize and clean-reduce dialogs
         {132, "CFillDlg", {}, plain<CFillDlg>},
