@@ -1,6 +1,7 @@
 #include "support/DialogCatalog.h"
 
 #include "dialogs/effects/ButtonEffectDlg.h"
+#include "dialogs/effects/LightSourceDlg.h"
 #include "dialogs/tone/AddNoiseDlg.h"
 #include "dialogs/tone/BlurDlg.h"
 #include "dialogs/tone/ColorAdjustDlg.h"
@@ -10,6 +11,7 @@
 #include "dialogs/tone/HistogramDlg.h"
 #include "dialogs/tone/ReducedImageDlg.h"
 #include "dialogs/tone/ResizeDlg.h"
+#include "dialogs/tone/RollDlg.h"
 #include "dialogs/tone/ShakeDlg.h"
 #include "dialogs/tone/SingleHueFilterDlg.h"
 #include "dialogs/tone/SmoothReduceDlg.h"
@@ -73,6 +75,9 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
         {136, "CColorAdjustDlg", {1, 2, 3, 4, 5}, withMode<CColorAdjustDlg>},
         {141, "CHistogramDlg", {}, plain<CHistogramDlg>},
         {144, "CAddNoiseDlg", {}, plain<CAddNoiseDlg>},
+        // roll and light source dialogs
+        {198, "CRollDlg", {1, 2, 3, 4}, withMode<CRollDlg>},
+        {174, "CLightSourceDlg", {0, 1, 2}, withMode<CLightSourceDlg>},
     };
     return rows;
 }
