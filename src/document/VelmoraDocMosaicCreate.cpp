@@ -22,6 +22,7 @@
 #include "mosaic/TilePrefetch.h"
 #include "mosaic/ViewingSettingsDlg.h"
 #include "platform/EventPump.h"
+#include "platform/OutOfMemory.h"
 #include "platform/Profile.h"
 #include "platform/Prompts.h"
 #include "platform/ResourceString.h"
@@ -54,7 +55,10 @@ void dropPicture(CQvImage*& picture)
     picture = nullptr;
 }
 
-void message(const QString& text) { platform::prompts().messageBox(text, QMessageBox::Ok); }
+void message(const QString& text, QMessageBox::Icon icon = QMessageBox::NoIcon)
+{
+    platform::prompts().messageBox(text, QMessageBox::Ok, icon);
+}
 
 int enabledTiles(const CVelmoraDoc& doc)
 {
@@ -92,10 +96,16 @@ public:
     // the tiles analysed only in the series' first run, the prepared background or grey
     // under the cells not yet placed, and the reduced tiles kept for the next run.
     CreationRun(CVelmoraDoc& doc, bool fast, bool viewing = false) : doc(doc), fast(fast), viewing(viewing) {}
-    // False when the run did not start or stopped early.
+    // False when the run did not start or stopped early. Memory running out anywhere in
+    // the run ends it like an abort, with the out-of-memory message.
     bool run();
 
 private:
+    // How far the run has gone, for what running out of memory has to put back.
+    enum class Stage { NotStarted, Started, Committed };
+
+    bool runSteps();
+    void outOfMemory();
     // Delivers the pending events; false when the run has been stopped meanwhile.
     bool drainAndCheck()
     {
@@ -110,7 +120,7 @@ private:
     void putBackSettings();
     void releaseErrorRows();
     // The run stopped: a check found it aborted, or no tile could be placed.
-    void endEarly(const QString& text);
+    void endEarly(const QString& text, QMessageBox::Icon icon = QMessageBox::NoIcon);
     bool tilePass();
     bool tileReviewPass();
     // Waits trunc(ms) milliseconds with the windows answering; over at once on abort.
@@ -128,6 +138,7 @@ private:
     const bool viewing;
     bool overridden = false;
     bool ended = false;
+    Stage stage = Stage::NotStarted;
     mosaic::MethodSettings userSettings;
     std::unique_ptr<mosaic::TilePrefetch> prefetch;
 };
@@ -152,7 +163,7 @@ void CreationRun::releaseErrorRows()
             std::vector<double>().swap(row);
 }
 
-void CreationRun::endEarly(const QString& text)
+void CreationRun::endEarly(const QString& text, QMessageBox::Icon icon)
 {
     ended = true;
     prefetch.reset();
@@ -161,7 +172,7 @@ void CreationRun::endEarly(const QString& text)
     if (g_pVelmoraView)
         g_pVelmoraView->HideProgressDialog();
     doc.busy = 0;
-    message(text);
+    message(text, icon);
     putBackSettings();
     if (doc.selectionType == 2)
         releaseErrorRows();
@@ -393,8 +404,10 @@ void CreationRun::finish()
     mosaic::ApplyOrder(doc.cellCols, raster);
     mosaic::ApplyOrder(doc.cellRows, raster);
 
-    // The grid the run used, before the user's own settings come back.
-    mosaic::CompletedRun& last = doc.lastRun;
+    // The grid the run used, before the user's own settings come back. Everything the
+    // run keeps is copied first and then moved in, so that memory running out on the way
+    // leaves the last completed run as it was.
+    mosaic::CompletedRun last;
     last.present = true;
     last.placedTiles = doc.placedTiles;
     last.orderCols = doc.orderCols;
@@ -409,6 +422,10 @@ void CreationRun::finish()
     last.cellHeight = doc.cellHeight;
     last.rowCount = doc.rowCount;
     last.colCount = doc.colCount;
+    std::vector<int> mixCols = doc.orderCols;
+    std::vector<int> mixRows = doc.orderRows;
+    doc.lastRun = std::move(last);
+    stage = Stage::Committed;
 
     putBackSettings();
     doc.lastMosaicWidth = doc.mosaicWidth;
@@ -417,8 +434,8 @@ void CreationRun::finish()
     doc.lastCellHeight = doc.cellHeight;
     doc.lastRowCount = doc.rowCount;
     doc.lastColCount = doc.colCount;
-    doc.mixCols = doc.orderCols;
-    doc.mixRows = doc.orderRows;
+    doc.mixCols = std::move(mixCols);
+    doc.mixRows = std::move(mixRows);
 
     bool snapshotWritten = true;
     try {
@@ -426,6 +443,8 @@ void CreationRun::finish()
             CQvImage::DeleteFileIfExists(localPath(doc.GetTempFilePath(1)));
         doc.backgroundImage->WriteTempFile(localPath(doc.GetTempFilePath(1)));
     } catch (const core::FileError&) {
+        snapshotWritten = false;
+    } catch (const std::bad_alloc&) {
         snapshotWritten = false;
     }
     // Forward is offered only for a mosaic that is really on disk.
@@ -469,6 +488,35 @@ void CreationRun::finish()
 
 bool CreationRun::run()
 {
+    try {
+        return runSteps();
+    } catch (const std::bad_alloc&) {
+        outOfMemory();
+        return false;
+    }
+}
+
+// A very large mosaic can run out of memory at any step. Before the background's snapshot
+// is written nothing but the settings has changed; after it, everything goes back as on
+// an abort; once the run is committed its mosaic stays and only the clean-up is left.
+void CreationRun::outOfMemory()
+{
+    // The background preparation blocks the main window while it works.
+    core::host().enableMainWindow();
+    if (stage == Stage::Started && !ended) {
+        endEarly(platform::OutOfMemoryText(), QMessageBox::Warning);
+        return;
+    }
+    prefetch.reset();
+    putBackSettings();
+    if (g_pVelmoraView)
+        g_pVelmoraView->HideProgressDialog();
+    doc.busy = 0;
+    platform::WarnOutOfMemory();
+}
+
+bool CreationRun::runSteps()
+{
     if (doc.busy)
         return false;
     // Nothing to work on: the commands are enabled only with a background and settings.
@@ -500,10 +548,7 @@ bool CreationRun::run()
     doc.placedTiles.clear();
     // Later runs of a series reuse the first run's analysis, unless the tile list no
     // longer matches it.
-    const size_t blocks = size_t(doc.gridSize) * size_t(doc.gridSize);
-    const bool analyseTiles = !viewing || doc.repetitionCounter == 0 ||
-                              doc.tileMeanR.size() != doc.tileNames.size() * blocks ||
-                              !doc.tileStatistics().consistent();
+    const bool analyseTiles = !viewing || doc.repetitionCounter == 0 || !doc.TileStatisticsDescribeList();
     if (analyseTiles)
         doc.tileStatistics().clear();
     doc.cellStatistics().clear();
@@ -527,8 +572,12 @@ bool CreationRun::run()
         doc.backgroundSaved = 0;
         message(platform::LoadQString(res::IDS_FILE_SAVE_FAILED));
         return false;
+    } catch (const std::bad_alloc&) {
+        doc.backgroundSaved = 0;
+        throw;
     }
     doc.backgroundSaved = 1;
+    stage = Stage::Started;
     std::fill(doc.tileUseCount.begin(), doc.tileUseCount.end(), 0);
 
     if (!(analyseTiles ? tilePass() : tileReviewPass())) {
