@@ -335,6 +335,17 @@ inline constexpr int IDC_TA_UNUSED_SPIN = 1189;
 inline constexpr int IDC_TA_LABEL = 1190;
 // single-hue colour filter dialog (template 188)
 inline constexpr int IDD_SINGLE_HUE_FILTER = 188;
+// maximum and minimum brightness dialog (template 147): the nine shape radios, one group
+inline constexpr int IDD_MAX_MIN_BRIGHTNESS = 147;
+inline constexpr int IDC_MM_CIRCLE = 1059;
+inline constexpr int IDC_MM_SQUARE = 1060;
+inline constexpr int IDC_MM_DIAMOND = 1061;
+inline constexpr int IDC_MM_HORIZONTAL = 1062;
+inline constexpr int IDC_MM_VERTICAL = 1187;
+inline constexpr int IDC_MM_RISING = 1188;
+inline constexpr int IDC_MM_FALLING = 1193;
+inline constexpr int IDC_MM_CROSS = 1194;
+inline constexpr int IDC_MM_DIAGONAL_CROSS = 1195;
 
 // ----- mosaic settings dialog (template 209)
 inline constexpr int IDD_MOSAIC_SETTINGS = 209;

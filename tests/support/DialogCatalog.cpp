@@ -1,5 +1,6 @@
 #include "support/DialogCatalog.h"
 
+#include "dialogs/tone/MaxMinBrightnessDlg.h"
 #include "dialogs/tone/SingleHueFilterDlg.h"
 #include "dialogs/tone/ToneAdjustDlg.h"
 
@@ -27,6 +28,8 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
     static const std::vector<DialogCatalogRow> rows = {
         {143, "CToneAdjustDlg", {1, 2, 3, 4}, withMode<CToneAdjustDlg>},
         {188, "CSingleHueFilterDlg", {}, plain<CSingleHueFilterDlg>},
+        // neighbourhood previews
+        {147, "CMaxMinBrightnessDlg", {0, 1}, withMode<CMaxMinBrightnessDlg>},
     };
     return rows;
 }
