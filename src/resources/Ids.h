@@ -346,6 +346,8 @@ inline constexpr int IDC_MM_RISING = 1188;
 inline constexpr int IDC_MM_FALLING = 1193;
 inline constexpr int IDC_MM_CROSS = 1194;
 inline constexpr int IDC_MM_DIAGONAL_CROSS = 1195;
+// Japanese paper dialog (template 181): radius 1066, hidden rank 1067, roughness 1068
+inline constexpr int IDD_JAPANESE_PAPER = 181;
 
 // ----- mosaic settings dialog (template 209)
 inline constexpr int IDD_MOSAIC_SETTINGS = 209;

@@ -1,5 +1,8 @@
-// The maximum and minimum brightness dialog: captions, range and start position, its
-// preview against its routine after each release or radio click, and the values on OK.
+// The maximum and minimum brightness and Japanese paper dialogs: captions, ranges and start
+// positions, their previews against their routines after each release or radio click, the
+// rank that follows the radius, and the values returned on OK.
+#include "dialogs/tone/JapanesePaperDlg.h"
+#include "dialogs/tone/JapanesePaperPreview.h"
 #include "dialogs/tone/MaxMinBrightnessDlg.h"
 #include "dialogs/tone/MaxMinBrightnessPreview.h"
 #include "resources/Ids.h"
@@ -24,6 +27,14 @@ preview::Buffer expectedMaxMin(const PreviewDialogDriver& driver, bool maximum, 
     const preview::Buffer region = driver.regionBuffer();
     preview::Buffer out = region;
     preview::max_min::MaxMinPreview(region, out, maximum, radius, shape, region.width, region.height);
+    return out;
+}
+
+preview::Buffer expectedWashi(const PreviewDialogDriver& driver, int radius, int rank, int roughness)
+{
+    const preview::Buffer region = driver.regionBuffer();
+    preview::Buffer out = region;
+    preview::washi::WashiPreview(region, out, radius, rank, roughness, region.width, region.height);
     return out;
 }
 
@@ -126,4 +137,88 @@ TEST(MaxMinBrightnessDialog, OkReturnsRadiusAndShape)
     EXPECT_EQ(driver.pressCancel(), 2);
     EXPECT_EQ(cancelled.radius, 0);
     EXPECT_EQ(cancelled.shape, -1);
+}
+
+// ---- Japanese paper
+
+TEST(JapanesePaperDialog, RoughnessRangeFollowsThePicturesLargerSide)
+{
+    // A tenth of the larger side, from 2; the start a tenth of that, brought into the range.
+    struct Case {
+        int w, h;
+        PreviewDialogDriver::Document document;
+        int high, start;
+    };
+    const auto picture = PreviewDialogDriver::Document::WithPicture;
+    const Case cases[] = {
+        {400, 300, picture, 40, 4},
+        {300, 1000, picture, 100, 10},
+        {250, 90, picture, 25, 2},
+        {25, 5, picture, 2, 2},
+        {10, 10, picture, 2, 2},
+        {0, 0, PreviewDialogDriver::Document::WithoutPicture, 2, 2},
+    };
+    for (const Case& c : cases) {
+        PreviewDialogDriver driver(c.w, c.h, c.document);
+        CJapanesePaperDlg dlg;
+        driver.open(dlg);
+        const QSlider* s = dlg.item<QSlider>(IDC_SLIDER3);
+        EXPECT_EQ(s->minimum(), 2) << c.w << " × " << c.h;
+        EXPECT_EQ(s->maximum(), c.high) << c.w << " × " << c.h;
+        EXPECT_EQ(s->value(), c.start) << c.w << " × " << c.h;
+        EXPECT_EQ(editText(dlg, IDC_VALUE_EDIT3), QString::number(c.start)) << c.w << " × " << c.h;
+        if (driver.picture()) {
+            const preview::Buffer want = expectedWashi(driver, 3, 24, c.start);
+            EXPECT_EQ(shown(driver, want), want) << c.w << " × " << c.h;
+        }
+    }
+}
+
+TEST(JapanesePaperDialog, TheHiddenRankFollowsEveryChangeOfTheRadius)
+{
+    PreviewDialogDriver driver(400, 300);
+    CJapanesePaperDlg dlg;
+    driver.open(dlg);
+    const QSlider* radius = dlg.item<QSlider>(IDC_SLIDER1);
+    const QSlider* rank = dlg.item<QSlider>(IDC_SLIDER2);
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("和紙"));
+    EXPECT_EQ(radius->minimum(), 1);
+    EXPECT_EQ(radius->maximum(), 7);
+    EXPECT_EQ(radius->value(), 3);
+    EXPECT_EQ(editText(dlg, IDC_VALUE_EDIT1), QStringLiteral("3"));
+    EXPECT_TRUE(rank->isHidden());
+    EXPECT_TRUE(dlg.item<QLineEdit>(IDC_VALUE_EDIT2)->isHidden());
+    EXPECT_EQ(rank->minimum(), 0);
+    EXPECT_EQ(rank->maximum(), 48);
+    EXPECT_EQ(rank->value(), 24);
+    preview::Buffer want = expectedWashi(driver, 3, 24, 4);
+    EXPECT_EQ(shown(driver, want), want);
+
+    // Released at 7: the window holds 225 values and the rank is their median.
+    driver.releaseSlider(IDC_SLIDER1, 7);
+    EXPECT_EQ(rank->maximum(), 224);
+    EXPECT_EQ(rank->value(), 112);
+    want = expectedWashi(driver, 7, 112, 4);
+    EXPECT_EQ(shown(driver, want), want);
+
+    // Released back at 3, then moved to 1 with the arrow keys: the rank follows at once, and
+    // the preview waits for the next repaint as after any keyboard move.
+    driver.releaseSlider(IDC_SLIDER1, 3);
+    const preview::Buffer atThree = expectedWashi(driver, 3, 24, 4);
+    EXPECT_EQ(shown(driver, atThree), atThree);
+    driver.pressKey(IDC_SLIDER1, Qt::Key_Left, 2);
+    EXPECT_EQ(radius->value(), 1);
+    EXPECT_EQ(editText(dlg, IDC_VALUE_EDIT1), QStringLiteral("1"));
+    EXPECT_EQ(rank->maximum(), 8);
+    EXPECT_EQ(rank->value(), 4);
+    EXPECT_EQ(shown(driver, atThree), atThree);
+    driver.releaseSlider(IDC_SLIDER3, 9);
+    want = expectedWashi(driver, 1, 4, 9);
+    EXPECT_EQ(shown(driver, want), want);
+
+    // OK returns the radius, the median rank and the roughness.
+    EXPECT_EQ(driver.pressOk(), 1);
+    EXPECT_EQ(dlg.radius, 1);
+    EXPECT_EQ(dlg.rank, 4);
+    EXPECT_EQ(dlg.roughness, 9);
 }

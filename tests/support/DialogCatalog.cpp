@@ -1,5 +1,6 @@
 #include "support/DialogCatalog.h"
 
+#include "dialogs/tone/JapanesePaperDlg.h"
 #include "dialogs/tone/MaxMinBrightnessDlg.h"
 #include "dialogs/tone/SingleHueFilterDlg.h"
 #include "dialogs/tone/ToneAdjustDlg.h"
@@ -30,6 +31,7 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
         {188, "CSingleHueFilterDlg", {}, plain<CSingleHueFilterDlg>},
         // neighbourhood previews
         {147, "CMaxMinBrightnessDlg", {0, 1}, withMode<CMaxMinBrightnessDlg>},
+        {181, "CJapanesePaperDlg", {}, plain<CJapanesePaperDlg>},
     };
     return rows;
 }
