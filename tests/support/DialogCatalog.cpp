@@ -4,6 +4,7 @@
 #include "dialogs/tone/MaxMinBrightnessDlg.h"
 #include "dialogs/tone/SingleHueFilterDlg.h"
 #include "dialogs/tone/ToneAdjustDlg.h"
+#include "edge/OutlineDlg.h"
 
 namespace testing_support {
 namespace {
@@ -32,6 +33,7 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
         // neighbourhood previews
         {147, "CMaxMinBrightnessDlg", {0, 1}, withMode<CMaxMinBrightnessDlg>},
         {181, "CJapanesePaperDlg", {}, plain<CJapanesePaperDlg>},
+        {162, "COutlineDlg", {}, plain<COutlineDlg>},
     };
     return rows;
 }
