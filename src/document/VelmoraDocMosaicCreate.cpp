@@ -15,6 +15,7 @@
 #include "core/Errors.h"
 #include "core/Host.h"
 #include "core/Numeric.h"
+#include "document/GatheredRepaints.h"
 #include "image/QvImage.h"
 #include "mosaic/CellOrder.h"
 #include "mosaic/MosaicRun.h"
@@ -75,17 +76,6 @@ void copyCellFromBase(CQvImage& picture, int col, int row, int cellWidth, int ce
                     size_t(cellWidth) * 3);
 }
 
-// The main view fits the picture it now shows.
-void showViewPicture()
-{
-    if (!g_pVelmoraView)
-        return;
-    g_pVelmoraView->fitToWindow = 1;
-    g_pVelmoraView->UpdateZoom();
-    g_pVelmoraView->viewport()->update();
-    g_pVelmoraView->UpdateScrollSizes();
-}
-
 class CreationRun {
 public:
     // viewing: one run of a viewing series: pauses after every cell and after the run,
@@ -96,9 +86,11 @@ public:
     bool run();
 
 private:
-    // Delivers the pending events; false when the run has been stopped meanwhile.
+    // Delivers the pending events; false when the run has been stopped meanwhile. The
+    // screen follows the run at the display's pace, input every step.
     bool drainAndCheck()
     {
+        repaints.beforeDrain();
         core::host().pumpEvents();
         return doc.busy != 0;
     }
@@ -130,6 +122,7 @@ private:
     bool ended = false;
     mosaic::MethodSettings userSettings;
     std::unique_ptr<mosaic::TilePrefetch> prefetch;
+    mosaic::GatheredRepaints repaints{doc.runObserver.paintEveryCell};
 };
 
 void CreationRun::putBackSettings()
@@ -155,6 +148,7 @@ void CreationRun::releaseErrorRows()
 void CreationRun::endEarly(const QString& text)
 {
     ended = true;
+    repaints.show();
     prefetch.reset();
     // Whatever stopped the run, the processing window goes and busy is clear, so going
     // back to the background is possible.
@@ -180,10 +174,7 @@ bool CreationRun::tilePass()
     for (int i = 0; i < tiles; ++i) {
         if (!drainAndCheck())
             return false;
-        if (g_pMainFrame) {
-            g_pMainFrame->SelectTileLine(i);
-            g_pMainFrame->RefreshTileLine(i);
-        }
+        repaints.tileLine(i, doc.tileEnabled[size_t(i)]);
         dropPicture(doc.viewImage);
         doc.viewImage = new CQvImage;
         const bool loaded = prefetch->take(size_t(i), *doc.viewImage);
@@ -206,9 +197,10 @@ bool CreationRun::tilePass()
             list->insert(list->end(), values, values + blocks);
         // A reduced copy that cannot be written is found missing at placement.
         picture.SaveJpeg(doc.tileTempPaths[size_t(i)]);
-        showViewPicture();
+        repaints.mainViewPicture();
     }
     prefetch.reset();
+    repaints.show();
     if (tiles > 0 && !viewing) {
         if (!doc.viewImage)
             doc.viewImage = new CQvImage;
@@ -229,16 +221,14 @@ bool CreationRun::tileReviewPass()
     for (int i = 0; i < tiles; ++i) {
         if (!drainAndCheck())
             return false;
-        if (g_pMainFrame) {
-            g_pMainFrame->SelectTileLine(i);
-            g_pMainFrame->RefreshTileLine(i);
-        }
+        repaints.tileLine(i, doc.tileEnabled[size_t(i)]);
         dropPicture(doc.viewImage);
         doc.viewImage = new CQvImage;
         if (!doc.viewImage->LoadImageFile(doc.tileTempPaths[size_t(i)]))
             dropPicture(doc.viewImage);
-        showViewPicture();
+        repaints.mainViewPicture();
     }
+    repaints.show();
     return true;
 }
 
@@ -247,6 +237,8 @@ void CreationRun::pause(double ms)
     const int wait = core::truncToInt(ms);
     if (wait <= 0)
         return;
+    // What is waiting is shown before the wait, not after it.
+    repaints.show();
     if (doc.runObserver.pause)
         doc.runObserver.pause(wait);
     else
@@ -325,8 +317,7 @@ int CreationRun::chooseTile(int col, int row, int k, int N)
 
 void CreationRun::repaintCell(int col, int row)
 {
-    if (g_pRZNView)
-        g_pRZNView->InvalidateCell(col, row, doc.cellWidth, doc.cellHeight, doc.rowCount);
+    repaints.cell(col, row, doc.cellWidth, doc.cellHeight, doc.rowCount);
 }
 
 bool CreationRun::placementPass()
@@ -358,8 +349,7 @@ bool CreationRun::placementPass()
         }
         doc.placedTiles.push_back(t);
         doc.tileUseCount[size_t(t)] += 1;
-        if (g_pMainFrame)
-            g_pMainFrame->RefreshTileLine(t);
+        repaints.tileLine(t, doc.tileEnabled[size_t(t)]);
         CQvImage& tile = *doc.tileImage;
         if (doc.correctTiles)
             tile.ShiftTowardColor(mosaic::cellTargetColor(doc.cellStatistics(), col, row, doc.colCount, doc.gridSize),
@@ -384,6 +374,8 @@ bool CreationRun::placementPass()
 
 void CreationRun::finish()
 {
+    // The last cells and counts are on the screen before the run ends.
+    repaints.show();
     if (doc.selectionType == 2)
         releaseErrorRows();
     const int C = doc.mosaicWidth / doc.cellWidth;
