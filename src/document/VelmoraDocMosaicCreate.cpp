@@ -239,6 +239,8 @@ void CreationRun::pause(double ms)
         return;
     // What is waiting is shown before the wait, not after it.
     repaints.show();
+    // What is waiting is shown before the wait, not after it.
+    repaints.show();
     if (doc.runObserver.pause)
         doc.runObserver.pause(wait);
     else
