@@ -170,7 +170,13 @@ bool CreationRun::tilePass()
     const int tiles = int(doc.tileNames.size());
     prefetch = std::make_unique<mosaic::TilePrefetch>(
         doc.tileSourcePaths, fast ? mosaic::TileLoadMode::Sampled : mosaic::TileLoadMode::Resampled,
-        doc.cellWidth, doc.cellHeight);
+        doc.cellWidth, doc.cellHeight, 0, 0, n);
+    // The main bar counts the tiles brought to the cell size.
+    core::Host& host = core::host();
+    host.setProgressRange(0, tiles);
+    host.setProgressPos(0);
+    if (!host.isProgressVisible())
+        host.showProgress();
     for (int i = 0; i < tiles; ++i) {
         if (!drainAndCheck())
             return false;
@@ -178,6 +184,7 @@ bool CreationRun::tilePass()
         dropPicture(doc.viewImage);
         doc.viewImage = new CQvImage;
         const bool loaded = prefetch->take(size_t(i), *doc.viewImage);
+        repaints.progress(i + 1);
         if (!loaded) {
             dropPicture(doc.viewImage);
             doc.tileEnabled[size_t(i)] = 0;
@@ -187,8 +194,8 @@ bool CreationRun::tilePass()
                 list->insert(list->end(), blocks, 0.0);
             continue;
         }
+        // The workers have analysed the picture into its n × n block colours.
         CQvImage& picture = *doc.viewImage;
-        picture.ComputeCellColors(n);
         const std::pair<std::vector<double>*, double*> stats[] = {
             {&doc.tileMeanR, picture.cellRed}, {&doc.tileMeanG, picture.cellGreen},
             {&doc.tileMeanB, picture.cellBlue}, {&doc.tileHue, picture.cellHue},
@@ -237,8 +244,6 @@ void CreationRun::pause(double ms)
     const int wait = core::truncToInt(ms);
     if (wait <= 0)
         return;
-    // What is waiting is shown before the wait, not after it.
-    repaints.show();
     // What is waiting is shown before the wait, not after it.
     repaints.show();
     if (doc.runObserver.pause)
