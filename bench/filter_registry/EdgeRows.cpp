@@ -1,9 +1,12 @@
-// filter_bench rows of the edge family's preview routines. Each runs on the whole picture
-// taken upright as its region; OUT receives the destination. A kernel is given as its
+// filter_bench rows of the edge family: the outline effect on the picture, and the preview
+// routines, each run on the whole picture taken upright as its region (OUT receives the
+// destination). A kernel is given as its
 // n × n elements, then n, then the divisor (and the passes).
 #include "FilterRegistry.h"
 
+#include "edge/Outline.h"
 #include "edge/PreviewRoutines.h"
+#include "image/QvImage.h"
 
 #include <cstdint>
 #include <vector>
@@ -38,6 +41,8 @@ const std::vector<int16_t> kSample = {1, 2, 1, 0, 4, 3, -1, 2, 1};
 const std::vector<int16_t> kUp = {0, 1, 0, 0, 0, 0, 0, -1, 0};
 
 const filter_bench::Family edgePreviews([](filter_bench::Rows& rows) {
+    rows.picture("DrawOutline", &edge::DrawOutline, "1,3,2",
+                 [](CQvImage& p) { edge::DrawOutline(p, 1, 3, 2); });
     rows.preview(
         "ConvolvePreview",
         [](const Crop& s, Crop& d, Kernel k, int n, int divisor) {

@@ -335,6 +335,17 @@ inline constexpr int IDC_TA_UNUSED_SPIN = 1189;
 inline constexpr int IDC_TA_LABEL = 1190;
 // single-hue colour filter dialog (template 188)
 inline constexpr int IDD_SINGLE_HUE_FILTER = 188;
+// outline dialog (template 162): the direction radios beside the shared first radio 1059,
+// in the order of the direction index; 1187 is the hidden centre
+inline constexpr int IDD_OUTLINE = 162;
+inline constexpr int IDC_DIRECTION_UP = 1060;
+inline constexpr int IDC_DIRECTION_UPPER_RIGHT = 1061;
+inline constexpr int IDC_DIRECTION_LEFT = 1062;
+inline constexpr int IDC_DIRECTION_CENTRE = 1187;
+inline constexpr int IDC_DIRECTION_RIGHT = 1188;
+inline constexpr int IDC_DIRECTION_LOWER_LEFT = 1193;
+inline constexpr int IDC_DIRECTION_DOWN = 1194;
+inline constexpr int IDC_DIRECTION_LOWER_RIGHT = 1195;
 
 // ----- mosaic settings dialog (template 209)
 inline constexpr int IDD_MOSAIC_SETTINGS = 209;

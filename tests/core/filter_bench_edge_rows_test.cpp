@@ -16,6 +16,13 @@ TEST(FilterRegistry, TheEdgePreviewRoutinesAreThere)
     }
 }
 
+TEST(FilterRegistry, TheOutlineEffectRunsOnThePicture)
+{
+    const fb::Row* row = fb::registry().find("DrawOutline");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->kind, fb::RowKind::Picture);
+}
+
 TEST(FilterRegistry, TheUpKernelRowLightsTheLowerEdgeOfALightRowOnScreen)
 {
     // 3 × 4 picture, black but for the top row on screen (the last buffer row), white. The

@@ -2,6 +2,7 @@
 
 #include "dialogs/tone/SingleHueFilterDlg.h"
 #include "dialogs/tone/ToneAdjustDlg.h"
+#include "edge/OutlineDlg.h"
 
 namespace testing_support {
 namespace {
@@ -27,6 +28,7 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
     static const std::vector<DialogCatalogRow> rows = {
         {143, "CToneAdjustDlg", {1, 2, 3, 4}, withMode<CToneAdjustDlg>},
         {188, "CSingleHueFilterDlg", {}, plain<CSingleHueFilterDlg>},
+        {162, "COutlineDlg", {}, plain<COutlineDlg>},
     };
     return rows;
 }
