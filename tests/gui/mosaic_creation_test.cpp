@@ -342,6 +342,11 @@ TEST_F(MosaicCreationTest, GatheredPaintingGivesTheBytesOfAPaintAfterEveryCellAn
             SCOPED_TRACE(everyCell ? "a paint after every cell" : "gathered painting");
             doc->runObserver.paintEveryCell = everyCell;
             PaintedArea area(g_pRZNView->viewport());
+            // Only what the placement paints counts: the prepared background was shown whole.
+            doc->runObserver.phaseDone = [&area](mosaic::RunPhase phase) {
+                if (phase == mosaic::RunPhase::Order)
+                    area.painted = QRegion();
+            };
             ASSERT_TRUE(send(c.command));
             doc->runObserver = {};
             checkCompletedRun();
