@@ -279,10 +279,8 @@ void CMosaicApp::OnFileNew() { NewDocument(); }
 
 void CMosaicApp::OnFileOpen()
 {
-    const QString dir = document && !document->GetPathName().isEmpty()
-        ? QFileInfo(document->GetPathName()).absolutePath()
-        : QDir::currentPath();
-    const QString path = platform::prompts().openFileName(QStringLiteral("開く"), dir, CVelmoraDoc::FileFilter());
+    const QString path =
+        platform::prompts().openFileName(platform::FileKind::Document, QStringLiteral("開く"), CVelmoraDoc::FileFilter());
     if (!path.isEmpty())
         OpenDocumentFile(path);
 }

@@ -62,7 +62,8 @@ QStringList tileFolderEntries(const QString& folder)
 
 void CVelmoraView::ChooseTileFolder()
 {
-    const QString folder = platform::prompts().folder(QStringLiteral("追加するフォルダを選択してください。"), QString());
+    const QString folder = platform::prompts().folder(platform::FileKind::Tiles,
+                                                      QStringLiteral("追加するフォルダを選択してください。"));
     if (folder.isEmpty())
         return;
     tileFolder = folder;
@@ -81,7 +82,8 @@ void CVelmoraView::AddTileFolder()
 void CVelmoraView::AddTileFile()
 {
     const QString path =
-        platform::prompts().openFileName(QStringLiteral("開く"), QString(), QStringLiteral("Jpegファイル(*.jpg)|*.jpg||"));
+        platform::prompts().openFileName(platform::FileKind::Tiles, QStringLiteral("開く"),
+                                         QStringLiteral("Jpegファイル(*.jpg)|*.jpg||"));
     if (path.isEmpty())
         return;
     addTile(document, path, QFileInfo(path).fileName());

@@ -1,5 +1,6 @@
 #include "app/AboutDlg.h"
 #include "app/MosaicApp.h"
+#include "platform/QtTranslations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     // Qt switched the C library to the user's locale; numbers in dialogs and files keep
     // the decimal point whatever the desktop's language.
     std::setlocale(LC_NUMERIC, "C");
+    platform::installQtJapanese();
     QApplication::setWindowIcon(QIcon(CAboutDlg::ProgramIcon(64)));
 
     CMosaicApp mosaicApp;

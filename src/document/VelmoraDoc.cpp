@@ -216,7 +216,7 @@ bool CVelmoraDoc::DoSave(const QString& path)
         }
         if (!proposed.isEmpty() && !proposed.endsWith(DefaultExtension(), Qt::CaseInsensitive))
             proposed += DefaultExtension();
-        target = platform::prompts().saveFileName(QString(), proposed, FileFilter(),
+        target = platform::prompts().saveFileName(platform::FileKind::Document, QString(), proposed, FileFilter(),
                                                   DefaultExtension().mid(1), true);
         if (target.isEmpty())
             return false;

@@ -21,7 +21,8 @@ const QString kCsvFailed = QStringLiteral("CSVファイルの保存に失敗し�
 void exportCsv(const std::function<void(mosaic::CsvFile&)>& write)
 {
     const QString path =
-        platform::prompts().saveFileName(QString(), QStringLiteral("名称未設定"), kCsvFilter, QStringLiteral("csv"), true);
+        platform::prompts().saveFileName(platform::FileKind::Csv, QString(), QStringLiteral("名称未設定"), kCsvFilter,
+                                         QStringLiteral("csv"), true);
     if (path.isEmpty())
         return;
     mosaic::CsvFile file(QFile::encodeName(path).toStdString());

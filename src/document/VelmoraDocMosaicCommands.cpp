@@ -216,7 +216,8 @@ void CVelmoraDoc::OnOpenBackgroundImage()
 {
     if (busy)
         return;
-    const QString path = platform::prompts().openFileName(QStringLiteral("開く"), QString(), kBackgroundFilter);
+    const QString path = platform::prompts().openFileName(platform::FileKind::Background, QStringLiteral("開く"),
+                                                          kBackgroundFilter);
     if (path.isEmpty())
         return;
 

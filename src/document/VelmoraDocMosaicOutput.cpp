@@ -80,7 +80,8 @@ void CVelmoraDoc::OnSaveMosaic()
 {
     if (busy)
         return;
-    const QString path = platform::prompts().saveFileName(QString(), QStringLiteral("名称未設定"), kMosaicFilter,
+    const QString path = platform::prompts().saveFileName(platform::FileKind::Mosaic, QString(),
+                                                          QStringLiteral("名称未設定"), kMosaicFilter,
                                                           QStringLiteral("jpg"), true);
     if (path.isEmpty())
         return;

@@ -260,7 +260,8 @@ void CVelmoraDoc::OnSaveCorrectedTile()
         return;
     const QPoint cell = selectedCell(lastRun);
     const QString proposed = threeDigits(cell.x()) + QStringLiteral("_") + threeDigits(cell.y());
-    const QString path = platform::prompts().saveFileName(QString(), proposed, kJpegFilter, QStringLiteral("jpg"), true);
+    const QString path = platform::prompts().saveFileName(platform::FileKind::TilePictures, QString(), proposed,
+                                                          kJpegFilter, QStringLiteral("jpg"), true);
     if (path.isEmpty())
         return;
 
@@ -332,7 +333,8 @@ void autoSave(CVelmoraDoc& doc, AutoSaveKind kind)
         last = std::min(rows - 1, dlg.bottomRow);
     }
 
-    const QString path = platform::prompts().saveFileName(QString(), doc.autoSaveBaseName, QString(), QString(), true);
+    const QString path = platform::prompts().saveFileName(platform::FileKind::TilePictures, QString(),
+                                                          doc.autoSaveBaseName, QString(), QString(), true);
     if (path.isEmpty())
         return;
     const qsizetype cut = path.lastIndexOf(QLatin1Char('/')) + 1;

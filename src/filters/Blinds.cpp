@@ -8,6 +8,7 @@
 
 #include "core/Host.h"
 #include "core/Numeric.h"
+#include "filters/ButtonBands.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -152,41 +153,6 @@ void CQvImage::BlindDiagonalCross(int stripWidth, double strength1, double stren
 
 namespace {
 
-// The bands a pixel lies in: left and bottom a pixels wide, right and top a − 1 (their
-// distances width − x and height − y are at least 1).
-struct Bands {
-    bool left, right, bottom, top;
-};
-
-Bands bandsAt(int64_t a, int64_t x, int64_t y, int64_t width, int64_t height)
-{
-    return Bands{x < a, width - x < a, y < a, height - y < a};
-}
-
-// The button's offset: corners split along their diagonals, then the single bands.
-int64_t buttonOffset(const Bands& in, int64_t x, int64_t y, int64_t width, int64_t height, int64_t side,
-                     int64_t topBottom)
-{
-    const int64_t wx = width - x, hy = height - y;
-    if (in.left && in.bottom)
-        return x < y || (x == 0 && y == 0) ? side : -topBottom;
-    if (in.right && in.top)
-        return wx < hy ? -side : topBottom;
-    if (in.left && in.top)
-        return x < hy ? side : topBottom;
-    if (in.right && in.bottom)
-        return wx < y ? -side : -topBottom;
-    if (in.left)
-        return side;
-    if (in.top)
-        return topBottom;
-    if (in.bottom)
-        return -topBottom;
-    if (in.right)
-        return -side;
-    return 0;
-}
-
 // The columns [low, high) of a row that lie in neither the left nor the right band.
 void middleColumns(int64_t a, int64_t width, int64_t& low, int64_t& high)
 {
@@ -206,7 +172,7 @@ void CQvImage::ButtonEffect(int bandWidth, int sideBrightness, int topBottomBrig
     middleColumns(a, w, low, high);
     const size_t stride = Stride();
     const auto offsetAt = [&](int64_t x, int64_t y) {
-        return shortOffset(buttonOffset(bandsAt(a, x, y, w, h), x, y, w, h, sideBrightness, topBottomBrightness));
+        return core::buttonOffsetAt(a, x, y, w, h, sideBrightness, topBottomBrightness);
     };
     for (int y = 0; y < height; ++y) {
         core::RowStep step;

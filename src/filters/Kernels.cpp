@@ -1,8 +1,32 @@
 #include "filters/Kernels.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace core {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// An empty n × n table.
+SquareKernel zeroKernel(int n, int divisor)
+{
+    SquareKernel k;
+    k.size = n;
+    k.divisor = divisor;
+    k.weights.assign(size_t(n) * size_t(n), 0);
+    return k;
+}
+
+// The cell of the tap at (dx, dy) from the centre, dy counted upward on the screen.
+int16_t& cellAt(SquareKernel& k, int dx, int dy, edge::RowOrder order)
+{
+    const int c = (k.size - 1) / 2;
+    const int row = order == edge::RowOrder::BottomUp ? c + dy : c - dy;
+    return k.weights[size_t(row) * size_t(k.size) + size_t(c + dx)];
+}
+
+} // namespace
 
 SquareKernel coneKernel(int radius)
 {
@@ -17,6 +41,67 @@ SquareKernel coneKernel(int radius)
             k.weights.push_back(w);
             k.divisor += w;
         }
+    return k;
+}
+
+SquareKernel sharpenKernel(int level)
+{
+    if (level < 1 || level > 5)
+        return {};
+    SquareKernel k = zeroKernel(3, 6 - level);
+    for (int16_t& w : k.weights)
+        w = -1;
+    k.weights[4] = int16_t(14 - level);
+    return k;
+}
+
+SquareKernel lineKernel(int step, edge::RowOrder order)
+{
+    if (step < 1 || step > 9)
+        return {};
+    SquareKernel k = zeroKernel(11, 58);
+    const double theta = double(step - 1) * 22.5 * kPi / 180.0;
+    const bool steep = step >= 4 && step <= 6;
+    for (int t = -5; t <= 5; ++t) {
+        // No product lies half-way between two integers, so rounding never ties.
+        const int across = int(std::lround(steep ? double(t) / std::tan(theta) : double(t) * std::tan(theta)));
+        const int dx = steep ? across : t;
+        const int dy = steep ? t : across;
+        cellAt(k, dx, dy, order) = int16_t(8 - std::abs(t));
+    }
+    return k;
+}
+
+SquareKernel shakeKernel(int direction, edge::RowOrder order)
+{
+    struct Tap {
+        int dx, dy;
+    };
+    static const std::vector<Tap> taps[6] = {
+        {{-5, 0}, {5, 0}},
+        {{0, -5}, {0, 5}},
+        {{-5, -5}, {5, 5}},
+        {{5, -5}, {-5, 5}},
+        {{-5, -5}, {-5, 5}, {5, -5}, {5, 5}},
+        {{0, -5}, {-5, 0}, {5, 0}, {0, 5}},
+    };
+    if (direction < 0 || direction > 5)
+        return {};
+    const std::vector<Tap>& set = taps[direction];
+    SquareKernel k = zeroKernel(11, int(set.size()));
+    for (const Tap& t : set)
+        cellAt(k, t.dx, t.dy, order) = 1;
+    return k;
+}
+
+SquareKernel customKernel(const std::array<int, 121>& weights, int coefficient, edge::RowOrder order)
+{
+    SquareKernel k = zeroKernel(11, coefficient);
+    for (int r = 0; r < 11; ++r) {
+        const int gridRow = order == edge::RowOrder::BottomUp ? 10 - r : r;
+        for (int c = 0; c < 11; ++c)
+            k.weights[size_t(r) * 11 + size_t(c)] = static_cast<int16_t>(weights[size_t(gridRow) * 11 + size_t(c)]);
+    }
     return k;
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 // Builders of the convolution kernels that the filters, their commands and their dialogs
 // pass to the convolution methods: square tables of signed 16-bit weights, row by row,
-// with the divisor they are applied with.
+// with the divisor they are applied with. A command and the preview of its dialog take
+// their kernel from the same builder, so the preview shows the filter the command runs.
+#include "edge/DirectionalKernel.h"
+
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -17,7 +21,42 @@ struct SquareKernel {
 // centre the integer nearest to 8 − √(dx² + dy²) (never a tie: no square root of an integer
 // ends in one half), divisor the weights' sum (64, 156, 264, 376, 472). Symmetric in both
 // axes, so the order of its rows against picture rows does not matter. The 11 × 11 cone of
-// radius 5 (centre 8, corners 1) blurs the compound glows. Any other radius gives no kernel.
+// radius 5 (centre 8, corners 1) blurs the compound glows; the cones of radius 1 .. 5 are
+// also the blur of levels 1 .. 5 and the unsharp mask's blur. Any other radius gives no
+// kernel.
 SquareKernel coneKernel(int radius);
+
+// The sharpen kernel of level 1 .. 5: 3 × 3, −1 around a centre of 14 − level, divisor
+// 6 − level (the weights' sum: 5 at level 1 down to 1 at level 5). Any other level gives
+// no kernel.
+SquareKernel sharpenKernel(int level);
+
+// The flowing blur's line of angle step 1 .. 9: 11 × 11, eleven taps on the line through
+// the centre at (step − 1) × 22.5° counter-clockwise from the rightward horizontal as the
+// picture is seen (steps 1 and 9 are both horizontal), weighted 8 − |t| along the line
+// (t = −5 .. 5, 3 at the ends, 8 in the centre), divisor 58. Up to 45° from the horizontal
+// the line takes, for each dx, the dy nearest to dx × tan θ; steeper, for each dy, the dx
+// nearest to dy × cot θ. The order puts row 0 at the bottom of the window (the picture's
+// buffers) or at its top (preview crops), so both draw the same line on the screen. Any
+// other step gives no kernel.
+SquareKernel lineKernel(int step, edge::RowOrder order);
+
+// The directional shake of direction 0 .. 5: 11 × 11, weight 1 at the taps five pixels
+// from the centre, dx to the right and dy up as the picture is seen:
+//   0 (−5, 0), (5, 0)        divisor 2, horizontal
+//   1 (0, −5), (0, 5)        divisor 2, vertical
+//   2 (−5, −5), (5, 5)       divisor 2, the diagonal rising to the right
+//   3 (5, −5), (−5, 5)       divisor 2, the diagonal rising to the left
+//   4 the four (±5, ±5)      divisor 4
+//   5 the four (0, ±5), (±5, 0)   divisor 4
+// The order as for lineKernel, so a preview and the command average the same neighbours.
+// Any other direction gives no kernel.
+SquareKernel shakeKernel(int direction, edge::RowOrder order);
+
+// The custom filter's 11 × 11 table from its grid of weights, row by row from the top as
+// the user types them, each narrowed to 16 bits (wrapping), divisor the coefficient as it
+// is. Top-down keeps the grid's rows; bottom-up makes grid row 10 − t table row t, so the
+// top grid row weights the row above the pixel in both.
+SquareKernel customKernel(const std::array<int, 121>& weights, int coefficient, edge::RowOrder order);
 
 } // namespace core

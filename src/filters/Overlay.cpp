@@ -6,6 +6,7 @@
 
 #include "core/Host.h"
 #include "core/Numeric.h"
+#include "filters/MeanColor.h"
 
 #include <array>
 
@@ -52,20 +53,9 @@ void ensureOver(CQvImage& image)
 // Moves the mean colour of `source` to the target, writing the overlay.
 void moveMeanIntoOver(CQvImage& image, const uint8_t* source, uint8_t red, uint8_t green, uint8_t blue)
 {
-    uint64_t sums[3] = {0, 0, 0};
-    const size_t stride = image.Stride();
-    for (int y = 0; y < image.height; ++y) {
-        const uint8_t* p = source + size_t(y) * stride;
-        for (int x = 0; x < image.width; ++x, p += 3) {
-            sums[0] += p[0];
-            sums[1] += p[1];
-            sums[2] += p[2];
-        }
-    }
-    const uint64_t count = uint64_t(image.width) * uint64_t(image.height);
-    const int meanBlue = int(sums[0] / count), meanGreen = int(sums[1] / count), meanRed = int(sums[2] / count);
-    mapIntoOver(image, source, offsetTable(blue - meanBlue), offsetTable(green - meanGreen),
-                offsetTable(red - meanRed));
+    const core::MeanColor mean = core::meanColor(source, image.width, image.height, image.Stride());
+    mapIntoOver(image, source, offsetTable(blue - mean.blue), offsetTable(green - mean.green),
+                offsetTable(red - mean.red));
 }
 
 } // namespace

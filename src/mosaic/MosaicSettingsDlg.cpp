@@ -591,8 +591,9 @@ void CMosaicSettingsDlg::OnSaveSettings()
 {
     // Cancel at the overwrite question asks for a file again.
     for (;;) {
-        const QString path = platform::prompts().saveFileName(QString(), QStringLiteral("フォトモザイク設定"),
-                                                              kFileFilter, QStringLiteral("kzs"), false);
+        const QString path = platform::prompts().saveFileName(platform::FileKind::Settings, QString(),
+                                                              QStringLiteral("フォトモザイク設定"), kFileFilter,
+                                                              QStringLiteral("kzs"), false);
         if (path.isEmpty())
             return;
         mosaic::MosaicSettingsFile file;
@@ -615,7 +616,7 @@ void CMosaicSettingsDlg::OnSaveSettings()
 
 void CMosaicSettingsDlg::OnLoadSettings()
 {
-    const QString path = platform::prompts().openFileName(QString(), QString(), kFileFilter);
+    const QString path = platform::prompts().openFileName(platform::FileKind::Settings, QString(), kFileFilter);
     if (path.isEmpty())
         return;
     mosaic::MosaicSettingsFile file;

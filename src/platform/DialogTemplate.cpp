@@ -1,6 +1,7 @@
 #include "platform/DialogTemplate.h"
 
 #include "dialogs/PaneWidget.h"
+#include "platform/UpDownControl.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -194,6 +195,11 @@ QWidget* DialogTemplate::createControl(QWidget* host, const res::ControlDef& c)
         break;
     }
     case ControlKind::Spin: {
+        // An automatic buddy makes it the arrows of the edit before it (bound by build()).
+        if (c.style & cs::AutoBuddy) {
+            w = new UpDownControl(host);
+            break;
+        }
         auto* s = new QSpinBox(host);
         s->setRange(0, 100);
         s->setWrapping(c.style & cs::Wrap);
@@ -214,7 +220,12 @@ QWidget* DialogTemplate::createControl(QWidget* host, const res::ControlDef& c)
         break;
     }
     w->setFont(dialogFont());
-    w->setGeometry(toPixels(c.x, c.y, c.cx, c.cy));
+    QRect geometry = toPixels(c.x, c.y, c.cx, c.cy);
+    // A combo box's template height is that of its dropped list; the box itself keeps
+    // the height of one line.
+    if (c.kind == ControlKind::ComboBox || c.kind == ControlKind::ComboEdit)
+        geometry.setHeight(std::min(geometry.height(), w->sizeHint().height()));
+    w->setGeometry(geometry);
     w->setProperty(kIdProperty, c.id);
     w->setObjectName(QStringLiteral("ctl%1").arg(c.id));
     if (c.style & cs::Disabled)
@@ -242,6 +253,8 @@ DialogTemplate& DialogTemplate::build(QWidget* host, const res::DialogDef& d)
     std::vector<QWidget*> built;
     for (const res::ControlDef& c : d.controls) {
         QWidget* w = createControl(host, c);
+        if (auto* arrows = qobject_cast<UpDownControl*>(w); arrows && !built.empty())
+            arrows->setBuddy(qobject_cast<QLineEdit*>(built.back()));
         controls[c.id] = w;
         built.push_back(w);
         if (c.kind == res::ControlKind::RadioButton) {

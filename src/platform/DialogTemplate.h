@@ -2,6 +2,8 @@
 // Builds the widgets of a dialog template table at their positions. Dialog units are
 // converted from the metrics of the dialog font, IPA P Gothic 9 pt: x pixels = x units
 // × average character width / 4, y pixels = y units × character height / 8.
+// A spin with cs::AutoBuddy becomes a platform::UpDownControl bound to the edit built just
+// before it; other spins are spin boxes of their own.
 #include "resources/DialogDefs.h"
 
 #include <QFont>

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -97,9 +98,44 @@ int Prompts::messageBox(const QString& text, QMessageBox::StandardButtons button
     return box.exec();
 }
 
-QString Prompts::openFileName(const QString& caption, const QString& dir, const QString& filter)
+QString Prompts::openFileName(FileKind kind, const QString& caption, const QString& filter)
 {
-    QFileDialog dlg(ownerWindow(), caption, dir);
+    const QString path = showOpenDialog(kind, caption, startFolder(kind), filter);
+    if (!path.isEmpty())
+        rememberFolder(kind, QFileInfo(path).absolutePath());
+    return path;
+}
+
+QString Prompts::saveFileName(FileKind kind, const QString& caption, const QString& proposed, const QString& filter,
+                              const QString& defaultSuffix, bool confirmOverwrite)
+{
+    QString start;
+    if (proposed.contains(QLatin1Char('/'))) {
+        const QString own = QFileInfo(proposed).absolutePath();
+        if (QFileInfo(own).isDir())
+            start = own;
+    }
+    if (start.isEmpty())
+        start = startFolder(kind);
+    const QString path = showSaveDialog(kind, caption, start, proposed, filter, defaultSuffix, confirmOverwrite);
+    if (!path.isEmpty())
+        rememberFolder(kind, QFileInfo(path).absolutePath());
+    return path;
+}
+
+QString Prompts::folder(FileKind kind, const QString& caption)
+{
+    const QString chosen = showFolderDialog(kind, caption, startFolder(kind));
+    if (!chosen.isEmpty()) {
+        QDir up(chosen);
+        rememberFolder(kind, up.cdUp() ? up.absolutePath() : chosen);
+    }
+    return chosen;
+}
+
+QString Prompts::showOpenDialog(FileKind, const QString& caption, const QString& startFolder, const QString& filter)
+{
+    QFileDialog dlg(ownerWindow(), caption, startFolder);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.setFileMode(QFileDialog::ExistingFile);
     if (!filter.isEmpty()) {
@@ -118,10 +154,10 @@ QString Prompts::openFileName(const QString& caption, const QString& dir, const 
     return dlg.selectedFiles().first();
 }
 
-QString Prompts::saveFileName(const QString& caption, const QString& proposedPath, const QString& filter,
-                              const QString& defaultSuffix, bool confirmOverwrite)
+QString Prompts::showSaveDialog(FileKind, const QString& caption, const QString& startFolder, const QString& proposed,
+                                const QString& filter, const QString& defaultSuffix, bool confirmOverwrite)
 {
-    QFileDialog dlg(ownerWindow(), caption);
+    QFileDialog dlg(ownerWindow(), caption, startFolder);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
     if (!filter.isEmpty())
@@ -129,20 +165,16 @@ QString Prompts::saveFileName(const QString& caption, const QString& proposedPat
     if (!defaultSuffix.isEmpty())
         dlg.setDefaultSuffix(defaultSuffix);
     dlg.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
-    if (!proposedPath.isEmpty()) {
-        QFileInfo fi(proposedPath);
-        if (fi.isAbsolute() || proposedPath.contains(QLatin1Char('/')))
-            dlg.setDirectory(fi.absolutePath());
-        dlg.selectFile(fi.fileName());
-    }
+    if (!proposed.isEmpty())
+        dlg.selectFile(QFileInfo(proposed).fileName());
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return {};
     return dlg.selectedFiles().first();
 }
 
-QString Prompts::folder(const QString& caption, const QString& start)
+QString Prompts::showFolderDialog(FileKind, const QString& caption, const QString& startFolder)
 {
-    return QFileDialog::getExistingDirectory(ownerWindow(), caption, start);
+    return QFileDialog::getExistingDirectory(ownerWindow(), caption, startFolder);
 }
 
 std::optional<QColor> Prompts::color(const QColor& initial)

@@ -2,6 +2,8 @@
 // Every modal question the program asks: message boxes, file open and save dialogs,
 // the folder browser and the colour dialog. The default shows Qt dialogs; tests install
 // ScriptedPrompts.
+#include "platform/StartFolders.h"
+
 #include <QColor>
 #include <QMessageBox>
 #include <QString>
@@ -19,12 +21,27 @@ public:
     virtual int messageBox(const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                            QMessageBox::Icon icon = QMessageBox::NoIcon, const QString& caption = {});
     // Filters in Qt form ("JPEG (*.jpg *.jpeg);;All (*)"); the classic "text|pattern|...||"
-    // form is accepted too. An empty result means cancelled.
-    virtual QString openFileName(const QString& caption, const QString& dir, const QString& filter);
-    virtual QString saveFileName(const QString& caption, const QString& proposedPath, const QString& filter,
-                                 const QString& defaultSuffix, bool confirmOverwrite);
-    virtual QString folder(const QString& caption, const QString& start);
+    // form is accepted too. An empty result means cancelled. The file and folder dialogs
+    // start in the folder of their kind and keep the folder of what was chosen for the
+    // next dialog of that kind.
+    QString openFileName(FileKind kind, const QString& caption, const QString& filter);
+    // A proposed bare name starts in the kind's folder; a proposed path starts in its own
+    // folder while that exists.
+    QString saveFileName(FileKind kind, const QString& caption, const QString& proposed, const QString& filter,
+                         const QString& defaultSuffix, bool confirmOverwrite);
+    // The folder browser starts in the folder that held the one last chosen, so that a
+    // neighbour of it is one click away.
+    QString folder(FileKind kind, const QString& caption);
     virtual std::optional<QColor> color(const QColor& initial);
+
+protected:
+    // The dialogs themselves, given the folder to start in.
+    virtual QString showOpenDialog(FileKind kind, const QString& caption, const QString& startFolder,
+                                   const QString& filter);
+    virtual QString showSaveDialog(FileKind kind, const QString& caption, const QString& startFolder,
+                                   const QString& proposed, const QString& filter, const QString& defaultSuffix,
+                                   bool confirmOverwrite);
+    virtual QString showFolderDialog(FileKind kind, const QString& caption, const QString& startFolder);
 };
 
 // The installed prompts; never null (the Qt dialogs stand in until one is installed).

@@ -5,7 +5,7 @@ namespace platform {
 int ScriptedPrompts::messageBox(const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::Icon icon,
                                 const QString& caption)
 {
-    Call c{Kind::Message, text, caption, {}, {}, {}, int(buttons), int(icon), false, {}};
+    Call c{Kind::Message, text, caption, {}, {}, {}, int(buttons), int(icon), false, {}, {}, {}};
     calls.push_back(c);
     if (!messageAnswers.empty()) {
         int a = messageAnswers.front();
@@ -19,9 +19,10 @@ int ScriptedPrompts::messageBox(const QString& text, QMessageBox::StandardButton
     return QMessageBox::NoButton;
 }
 
-QString ScriptedPrompts::openFileName(const QString& caption, const QString& dir, const QString& filter)
+QString ScriptedPrompts::showOpenDialog(FileKind kind, const QString& caption, const QString& startFolder,
+                                        const QString& filter)
 {
-    calls.push_back({Kind::OpenFile, {}, caption, dir, filter, {}, 0, 0, false, {}});
+    calls.push_back({Kind::OpenFile, {}, caption, {}, filter, {}, 0, 0, false, {}, kind, startFolder});
     if (openAnswers.empty())
         return {};
     QString a = openAnswers.front();
@@ -29,10 +30,12 @@ QString ScriptedPrompts::openFileName(const QString& caption, const QString& dir
     return a;
 }
 
-QString ScriptedPrompts::saveFileName(const QString& caption, const QString& proposedPath, const QString& filter,
-                                      const QString& defaultSuffix, bool confirmOverwrite)
+QString ScriptedPrompts::showSaveDialog(FileKind kind, const QString& caption, const QString& startFolder,
+                                        const QString& proposed, const QString& filter, const QString& defaultSuffix,
+                                        bool confirmOverwrite)
 {
-    calls.push_back({Kind::SaveFile, {}, caption, proposedPath, filter, defaultSuffix, 0, 0, confirmOverwrite, {}});
+    calls.push_back(
+        {Kind::SaveFile, {}, caption, proposed, filter, defaultSuffix, 0, 0, confirmOverwrite, {}, kind, startFolder});
     if (saveAnswers.empty())
         return {};
     QString a = saveAnswers.front();
@@ -40,9 +43,9 @@ QString ScriptedPrompts::saveFileName(const QString& caption, const QString& pro
     return a;
 }
 
-QString ScriptedPrompts::folder(const QString& caption, const QString& start)
+QString ScriptedPrompts::showFolderDialog(FileKind kind, const QString& caption, const QString& startFolder)
 {
-    calls.push_back({Kind::Folder, {}, caption, start, {}, {}, 0, 0, false, {}});
+    calls.push_back({Kind::Folder, {}, caption, {}, {}, {}, 0, 0, false, {}, kind, startFolder});
     if (folderAnswers.empty())
         return {};
     QString a = folderAnswers.front();
@@ -52,7 +55,7 @@ QString ScriptedPrompts::folder(const QString& caption, const QString& start)
 
 std::optional<QColor> ScriptedPrompts::color(const QColor& initial)
 {
-    calls.push_back({Kind::Color, {}, {}, {}, {}, {}, 0, 0, false, initial});
+    calls.push_back({Kind::Color, {}, {}, {}, {}, {}, 0, 0, false, initial, {}, {}});
     if (colorAnswers.empty())
         return std::nullopt;
     std::optional<QColor> a = colorAnswers.front();

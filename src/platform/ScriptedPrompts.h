@@ -14,21 +14,19 @@ public:
         Kind kind;
         QString text;       // message text (message boxes)
         QString caption;
-        QString path;       // start folder or proposed path
+        QString path;       // proposed name or path (save dialogs)
         QString filter;
         QString defaultSuffix;
         int buttons = 0;
         int icon = 0;
         bool confirmOverwrite = false;
         QColor initialColor;
+        std::optional<FileKind> fileKind;   // file and folder dialogs
+        QString folder;                     // the folder the dialog starts in
     };
 
     int messageBox(const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                    QMessageBox::Icon icon = QMessageBox::NoIcon, const QString& caption = {}) override;
-    QString openFileName(const QString& caption, const QString& dir, const QString& filter) override;
-    QString saveFileName(const QString& caption, const QString& proposedPath, const QString& filter,
-                         const QString& defaultSuffix, bool confirmOverwrite) override;
-    QString folder(const QString& caption, const QString& start) override;
     std::optional<QColor> color(const QColor& initial) override;
 
     // Answers, taken in order. When a queue is empty: message boxes answer Ok (or Yes
@@ -42,6 +40,13 @@ public:
     std::vector<Call> calls;
     // Texts of the message boxes shown, in order.
     std::vector<QString> messages() const;
+
+protected:
+    QString showOpenDialog(FileKind kind, const QString& caption, const QString& startFolder,
+                           const QString& filter) override;
+    QString showSaveDialog(FileKind kind, const QString& caption, const QString& startFolder, const QString& proposed,
+                           const QString& filter, const QString& defaultSuffix, bool confirmOverwrite) override;
+    QString showFolderDialog(FileKind kind, const QString& caption, const QString& startFolder) override;
 };
 
 // Installs prompts for the lifetime of this object and restores the previous ones after.

@@ -329,12 +329,43 @@ inline constexpr int IDC_PREVIEW_CHECK = 1192;              // "プレビュー"
 inline constexpr int IDC_UNUSED_SLIDER1 = 1196;             // hidden trackbars nothing uses
 inline constexpr int IDC_UNUSED_SLIDER2 = 1197;
 inline constexpr int IDC_UNUSED_SLIDER3 = 1198;
+inline constexpr int IDC_COLOR_SWATCH = 1048;               // colour swatch inside its frame
+inline constexpr int IDC_LABEL1 = 1184;                     // labels and group boxes a dialog retitles:
+inline constexpr int IDC_LABEL2 = 1185;                     // 1184, 1185, 1204, 1205, 1206, 1207
 // tone adjustment dialog (template 143)
 inline constexpr int IDD_TONE_ADJUST = 143;
 inline constexpr int IDC_TA_UNUSED_SPIN = 1189;
 inline constexpr int IDC_TA_LABEL = 1190;
 // single-hue colour filter dialog (template 188)
 inline constexpr int IDD_SINGLE_HUE_FILTER = 188;
+// blur, sharpen, unsharp-mask, flowing-blur, custom and shake dialogs (templates 137 to 140)
+inline constexpr int IDD_BLUR = 137;
+inline constexpr int IDD_UNSHARP_MASK = 138;
+inline constexpr int IDD_CUSTOM_FILTER = 139;               // weight edits: res::kCustomFilterWeightIds
+inline constexpr int IDC_CF_NAVIGATOR_PANE = 1177;
+inline constexpr int IDC_CF_PREVIEW_PANE = 1178;
+inline constexpr int IDC_CF_COEFFICIENT = 1182;             // "重み係数", the divisor
+inline constexpr int IDC_CF_RESET = 1183;                   // "リセット"
+inline constexpr int IDC_CF_WEIGHT_TOP_MIDDLE = 1063;       // grid row 0, column 5
+inline constexpr int IDC_CF_WEIGHT_CENTRE = 1119;           // grid row 5, column 5
+inline constexpr int IDD_DIRECTIONAL_SHAKE = 140;
+inline constexpr int IDC_DS_HORIZONTAL = 1059;              // "水平", first of the six direction radios
+inline constexpr int IDC_DS_VERTICAL = 1060;                // "垂直"
+inline constexpr int IDC_DS_RIGHT_SLANT = 1061;             // "右斜め"
+inline constexpr int IDC_DS_LEFT_SLANT = 1062;              // "左斜め"
+inline constexpr int IDC_DS_FOUR_UPRIGHT = 1187;            // "縦横四方" (the four diagonal neighbours)
+inline constexpr int IDC_DS_FOUR_SLANT = 1188;              // "斜め四方" (the four neighbours along the axes)
+// two-colour dialog (template 187)
+inline constexpr int IDD_TWO_COLOR = 187;
+inline constexpr int IDC_TC_COLOR1_BUTTON = 1057;           // "カラー設定" of colour 1
+inline constexpr int IDC_TC_WHITE_BASE = 1059;              // "白ベース", first of the base radios
+inline constexpr int IDC_TC_BLACK_BASE = 1060;              // "黒ベース"
+inline constexpr int IDC_TC_COLOR2_SWATCH = 1063;           // swatch of colour 2
+inline constexpr int IDC_TC_COLOR2_BUTTON = 1072;           // "カラー設定" of colour 2
+inline constexpr int IDC_TC_BASE_GROUP = 1227;              // "ベース設定"
+inline constexpr int IDC_TC_COLOR1_GROUP = 1228;            // frame round colour 1
+// button dialog (template 180)
+inline constexpr int IDD_BUTTON_EFFECT = 180;
 // outline dialog (template 162): the direction radios beside the shared first radio 1059,
 // in the order of the direction index; 1187 is the hidden centre
 inline constexpr int IDD_OUTLINE = 162;
@@ -346,6 +377,58 @@ inline constexpr int IDC_DIRECTION_RIGHT = 1188;
 inline constexpr int IDC_DIRECTION_LOWER_LEFT = 1193;
 inline constexpr int IDC_DIRECTION_DOWN = 1194;
 inline constexpr int IDC_DIRECTION_LOWER_RIGHT = 1195;
+// fill dialog (template 132, IDD_FILL): colour swatch and button, hidden size edits
+inline constexpr int IDC_FILL_WIDTH = 1055;
+inline constexpr int IDC_FILL_HEIGHT = 1056;
+inline constexpr int IDC_FILL_COLOR_BUTTON = 1057;          // "カラー設定"
+inline constexpr int IDC_FILL_SWATCH = 1058;
+// shake dialog (template 146)
+inline constexpr int IDD_SHAKE = 146;
+// reduced-image dialog (template 199)
+inline constexpr int IDD_REDUCED_IMAGE = 199;
+// resize and clean-reduce dialogs (templates 193 and 196)
+inline constexpr int IDD_RESIZE = 193;
+inline constexpr int IDD_SMOOTH_REDUCE = 196;
+inline constexpr int IDC_RS_INTERPOLATION_LABEL = 1048;     // "補間アルゴリズム"
+inline constexpr int IDC_RS_ADVICE = 1057;                  // "アドバイス"
+inline constexpr int IDC_RS_KEEP_ASPECT = 1192;             // "アスペクト比を保つ"
+inline constexpr int IDC_RS_INTERPOLATION = 1214;           // 0 nearest neighbour, 1 bilinear
+inline constexpr int IDC_RS_WIDTH = 1218;
+inline constexpr int IDC_RS_HEIGHT = 1219;
+inline constexpr int IDC_RS_IGNORE_SWATCH = 1221;           // the colour the averaging leaves out
+inline constexpr int IDC_RS_IGNORE_CHECK = 1222;            // "指定色を無視する"
+// colour adjustment dialog (template 136)
+inline constexpr int IDD_COLOR_ADJUST = 136;
+inline constexpr int IDC_CA_LABEL1 = 1069;                  // slider labels, replaced per mode
+inline constexpr int IDC_CA_LABEL2 = 1070;
+inline constexpr int IDC_CA_LABEL3 = 1071;
+inline constexpr int IDC_CA_RESET = 1072;                   // "リセット"
+inline constexpr int IDC_CA_NARROW1 = 1073;                 // hidden "詳細" of sliders 1066, 1067, 1068
+inline constexpr int IDC_CA_NARROW2 = 1074;
+inline constexpr int IDC_CA_NARROW3 = 1075;
+inline constexpr int IDC_CA_RESTORE1 = 1076;                // hidden "拡張" of sliders 1066, 1067, 1068
+inline constexpr int IDC_CA_RESTORE2 = 1077;
+inline constexpr int IDC_CA_RESTORE3 = 1078;
+inline constexpr int IDC_CA_RANGE1 = 1079;                  // hidden range labels of sliders 1066, 1067, 1068
+inline constexpr int IDC_CA_RANGE2 = 1080;
+inline constexpr int IDC_CA_RANGE3 = 1081;
+// histogram correction dialog (template 141)
+inline constexpr int IDD_HISTOGRAM = 141;
+inline constexpr int IDC_HG_RGB = 1059;                     // "RGB" (first of the radio group)
+inline constexpr int IDC_HG_RED = 1060;                     // "R"
+inline constexpr int IDC_HG_GREEN = 1061;                   // "G"
+inline constexpr int IDC_HG_BLUE = 1062;                    // "B"
+inline constexpr int IDC_HG_HISTOGRAM = 1188;               // histogram pane
+// add-noise dialog (template 144)
+inline constexpr int IDD_ADD_NOISE = 144;
+inline constexpr int IDC_AN_SIZE = 1055;                    // block size, writable
+inline constexpr int IDC_AN_ROUGHNESS = 1056;               // grid step or chance divisor, writable
+inline constexpr int IDC_AN_COLOR = 1057;                   // "カラー設定"
+inline constexpr int IDC_AN_UNIFORM = 1059;                 // "均等" (first of the radio group)
+inline constexpr int IDC_AN_RANDOM = 1060;                  // "ランダム"
+inline constexpr int IDC_AN_REFRESH = 1072;                 // "表示の更新"
+inline constexpr int IDC_AN_SIZE_SPIN = 1189;               // up-down of the size
+inline constexpr int IDC_AN_ROUGHNESS_SPIN = 1191;          // up-down of the roughness
 
 // ----- mosaic settings dialog (template 209)
 inline constexpr int IDD_MOSAIC_SETTINGS = 209;

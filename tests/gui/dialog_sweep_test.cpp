@@ -1,7 +1,8 @@
 // Every dialog of the catalog in every mode, opened over a generated picture, a 1 × 1
-// picture, a document without a picture and no document: it paints, closes by Cancel,
-// leaves the picture as it was and never keeps a placeholder caption. With
-// KUORIN_DIALOG_SHOTS naming a folder, each dialog is also saved there as a PNG.
+// picture, a document without a picture and no document: OK closes it where OK is
+// enabled at opening; it paints, closes by Cancel, leaves the picture as it was and
+// never keeps a placeholder caption. With KUORIN_DIALOG_SHOTS naming a folder, each
+// dialog is also saved there as a PNG.
 #include "support/DialogCatalog.h"
 #include "support/PreviewDialogDriver.h"
 
@@ -53,9 +54,13 @@ TEST(DialogSweep, EveryDialogOpensPaintsAndCancelsInEveryMode)
 
                 auto dlg = row.make(mode);
                 driver.open(*dlg);
-                driver.click(1);   // OK writes only the dialog's members...
-                if (dlg->isVisible())
-                    ADD_FAILURE() << "OK refused a value the dialog set itself";
+                // OK writes only the dialog's members; a dialog that opens with OK
+                // disabled is closed by OK only after an edit, which its own tests cover.
+                if (dlg->item<QWidget>(1)->isEnabled()) {
+                    driver.click(1);
+                    if (dlg->isVisible())
+                        ADD_FAILURE() << "OK refused a value the dialog set itself";
+                }
                 dlg = row.make(mode);
                 driver.open(*dlg);  // ...then the real run ends with Cancel.
                 const QString caption = dlg->windowTitle();

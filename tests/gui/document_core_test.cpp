@@ -82,7 +82,7 @@ TEST_F(DocumentTest, FreshDocumentHasNoPicturesNoHistoryAndAPrivateWorkFolder)
         EXPECT_EQ(doc.busy, 0);
         EXPECT_EQ(doc.newImageFlag, 1);
         EXPECT_EQ(doc.fillDlg.width, 100);
-        EXPECT_EQ(doc.fillDlg.length, 100);
+        EXPECT_EQ(doc.fillDlg.height, 100);
         EXPECT_FALSE(doc.fillDlg.isVisible());
         EXPECT_EQ(doc.modeWindow, nullptr);
         EXPECT_TRUE(doc.captureFolder.isEmpty());

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -153,6 +154,7 @@ const res::DialogDef& sampleTemplate()
         {1008, ControlKind::Progress, nullptr, 10, 88, 100, 8, cs::Smooth | cs::Hidden},
         {1009, ControlKind::Edit, "", 120, 70, 60, 12, 0},
         {-1, ControlKind::GroupBox, "枠", 5, 5, 190, 60, 0},
+        {1010, ControlKind::ComboBox, nullptr, 120, 20, 60, 60, 0},
     }};
     return d;
 }
@@ -183,6 +185,13 @@ TEST(DialogTemplate, BuildsControlsAtTheirDialogUnitPositionsAndFindsThemById)
     EXPECT_TRUE(tpl.item<QProgressBar>(1008)->isHidden());
     EXPECT_EQ(platform::DialogTemplate::find<QCheckBox>(&host, 1003), tpl.item<QCheckBox>(1003));
     EXPECT_EQ(platform::DialogTemplate::idOf(tpl.item<QWidget>(1009)), 1009);
+    // A combo box's template height is its dropped list's: the box keeps one line.
+    const QRect combo = tpl.item<QComboBox>(1010)->geometry();
+    const QRect listed = platform::DialogTemplate::toPixels(120, 20, 60, 60);
+    EXPECT_EQ(combo.topLeft(), listed.topLeft());
+    EXPECT_EQ(combo.width(), listed.width());
+    EXPECT_EQ(combo.height(), tpl.item<QComboBox>(1010)->sizeHint().height());
+    EXPECT_LT(combo.height(), listed.height());
 
     // Radio groups start at a control with the group style.
     auto* one = tpl.item<QRadioButton>(1004);
@@ -318,9 +327,10 @@ TEST(ScriptedPrompts, AnswersFromQueuesAndRecordsEveryQuestion)
     EXPECT_EQ(platform::prompts().messageBox(QStringLiteral("続けますか"), QMessageBox::Yes | QMessageBox::No),
               QMessageBox::No);
     EXPECT_EQ(platform::prompts().messageBox(QStringLiteral("完了")), QMessageBox::Ok);
-    EXPECT_EQ(platform::prompts().saveFileName(QString(), QStringLiteral("名称未設定"), QString(), QStringLiteral("jpg"), true),
+    EXPECT_EQ(platform::prompts().saveFileName(platform::FileKind::Mosaic, QString(), QStringLiteral("名称未設定"),
+                                               QString(), QStringLiteral("jpg"), true),
               QStringLiteral("/tmp/a.jpg"));
-    EXPECT_TRUE(platform::prompts().openFileName(QString(), QString(), QString()).isEmpty());
+    EXPECT_TRUE(platform::prompts().openFileName(platform::FileKind::Background, QString(), QString()).isEmpty());
     EXPECT_FALSE(platform::prompts().color(Qt::red).has_value());
     ASSERT_EQ(p.calls.size(), 5u);
     EXPECT_EQ(p.calls[2].path, QStringLiteral("名称未設定"));

@@ -1,0 +1,9 @@
+#pragma once
+// Template 180, the button dialog.
+#include "resources/DialogDefs.h"
+
+namespace res {
+
+const DialogDef& ButtonEffectTemplate();
+
+} // namespace res
