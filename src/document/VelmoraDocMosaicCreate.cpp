@@ -15,6 +15,7 @@
 #include "core/Errors.h"
 #include "core/Host.h"
 #include "core/Numeric.h"
+#include "document/GatheredRepaints.h"
 #include "image/QvImage.h"
 #include "mosaic/CellOrder.h"
 #include "mosaic/MosaicRun.h"
@@ -79,17 +80,6 @@ void copyCellFromBase(CQvImage& picture, int col, int row, int cellWidth, int ce
                     size_t(cellWidth) * 3);
 }
 
-// The main view fits the picture it now shows.
-void showViewPicture()
-{
-    if (!g_pVelmoraView)
-        return;
-    g_pVelmoraView->fitToWindow = 1;
-    g_pVelmoraView->UpdateZoom();
-    g_pVelmoraView->viewport()->update();
-    g_pVelmoraView->UpdateScrollSizes();
-}
-
 class CreationRun {
 public:
     // viewing: one run of a viewing series: pauses after every cell and after the run,
@@ -106,9 +96,11 @@ private:
 
     bool runSteps();
     void outOfMemory();
-    // Delivers the pending events; false when the run has been stopped meanwhile.
+    // Delivers the pending events; false when the run has been stopped meanwhile. The
+    // screen follows the run at the display's pace, input every step.
     bool drainAndCheck()
     {
+        repaints.beforeDrain();
         core::host().pumpEvents();
         return doc.busy != 0;
     }
@@ -141,6 +133,7 @@ private:
     Stage stage = Stage::NotStarted;
     mosaic::MethodSettings userSettings;
     std::unique_ptr<mosaic::TilePrefetch> prefetch;
+    mosaic::GatheredRepaints repaints{doc.runObserver.paintEveryCell};
 };
 
 void CreationRun::putBackSettings()
@@ -166,6 +159,7 @@ void CreationRun::releaseErrorRows()
 void CreationRun::endEarly(const QString& text, QMessageBox::Icon icon)
 {
     ended = true;
+    repaints.show();
     prefetch.reset();
     // Whatever stopped the run, the processing window goes and busy is clear, so going
     // back to the background is possible.
@@ -187,17 +181,21 @@ bool CreationRun::tilePass()
     const int tiles = int(doc.tileNames.size());
     prefetch = std::make_unique<mosaic::TilePrefetch>(
         doc.tileSourcePaths, fast ? mosaic::TileLoadMode::Sampled : mosaic::TileLoadMode::Resampled,
-        doc.cellWidth, doc.cellHeight);
+        doc.cellWidth, doc.cellHeight, 0, 0, n);
+    // The main bar counts the tiles brought to the cell size.
+    core::Host& host = core::host();
+    host.setProgressRange(0, tiles);
+    host.setProgressPos(0);
+    if (!host.isProgressVisible())
+        host.showProgress();
     for (int i = 0; i < tiles; ++i) {
         if (!drainAndCheck())
             return false;
-        if (g_pMainFrame) {
-            g_pMainFrame->SelectTileLine(i);
-            g_pMainFrame->RefreshTileLine(i);
-        }
+        repaints.tileLine(i, doc.tileEnabled[size_t(i)]);
         dropPicture(doc.viewImage);
         doc.viewImage = new CQvImage;
         const bool loaded = prefetch->take(size_t(i), *doc.viewImage);
+        repaints.progress(i + 1);
         if (!loaded) {
             dropPicture(doc.viewImage);
             doc.tileEnabled[size_t(i)] = 0;
@@ -207,8 +205,8 @@ bool CreationRun::tilePass()
                 list->insert(list->end(), blocks, 0.0);
             continue;
         }
+        // The workers have analysed the picture into its n × n block colours.
         CQvImage& picture = *doc.viewImage;
-        picture.ComputeCellColors(n);
         const std::pair<std::vector<double>*, double*> stats[] = {
             {&doc.tileMeanR, picture.cellRed}, {&doc.tileMeanG, picture.cellGreen},
             {&doc.tileMeanB, picture.cellBlue}, {&doc.tileHue, picture.cellHue},
@@ -217,9 +215,10 @@ bool CreationRun::tilePass()
             list->insert(list->end(), values, values + blocks);
         // A reduced copy that cannot be written is found missing at placement.
         picture.SaveJpeg(doc.tileTempPaths[size_t(i)]);
-        showViewPicture();
+        repaints.mainViewPicture();
     }
     prefetch.reset();
+    repaints.show();
     if (tiles > 0 && !viewing) {
         if (!doc.viewImage)
             doc.viewImage = new CQvImage;
@@ -240,16 +239,14 @@ bool CreationRun::tileReviewPass()
     for (int i = 0; i < tiles; ++i) {
         if (!drainAndCheck())
             return false;
-        if (g_pMainFrame) {
-            g_pMainFrame->SelectTileLine(i);
-            g_pMainFrame->RefreshTileLine(i);
-        }
+        repaints.tileLine(i, doc.tileEnabled[size_t(i)]);
         dropPicture(doc.viewImage);
         doc.viewImage = new CQvImage;
         if (!doc.viewImage->LoadImageFile(doc.tileTempPaths[size_t(i)]))
             dropPicture(doc.viewImage);
-        showViewPicture();
+        repaints.mainViewPicture();
     }
+    repaints.show();
     return true;
 }
 
@@ -258,6 +255,8 @@ void CreationRun::pause(double ms)
     const int wait = core::truncToInt(ms);
     if (wait <= 0)
         return;
+    // What is waiting is shown before the wait, not after it.
+    repaints.show();
     if (doc.runObserver.pause)
         doc.runObserver.pause(wait);
     else
@@ -336,8 +335,7 @@ int CreationRun::chooseTile(int col, int row, int k, int N)
 
 void CreationRun::repaintCell(int col, int row)
 {
-    if (g_pRZNView)
-        g_pRZNView->InvalidateCell(col, row, doc.cellWidth, doc.cellHeight, doc.rowCount);
+    repaints.cell(col, row, doc.cellWidth, doc.cellHeight, doc.rowCount);
 }
 
 bool CreationRun::placementPass()
@@ -369,8 +367,7 @@ bool CreationRun::placementPass()
         }
         doc.placedTiles.push_back(t);
         doc.tileUseCount[size_t(t)] += 1;
-        if (g_pMainFrame)
-            g_pMainFrame->RefreshTileLine(t);
+        repaints.tileLine(t, doc.tileEnabled[size_t(t)]);
         CQvImage& tile = *doc.tileImage;
         if (doc.correctTiles)
             tile.ShiftTowardColor(mosaic::cellTargetColor(doc.cellStatistics(), col, row, doc.colCount, doc.gridSize),
@@ -395,6 +392,8 @@ bool CreationRun::placementPass()
 
 void CreationRun::finish()
 {
+    // The last cells and counts are on the screen before the run ends.
+    repaints.show();
     if (doc.selectionType == 2)
         releaseErrorRows();
     const int C = doc.mosaicWidth / doc.cellWidth;
