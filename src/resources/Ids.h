@@ -332,6 +332,10 @@ inline constexpr int IDC_UNUSED_SLIDER3 = 1198;
 inline constexpr int IDC_COLOR_SWATCH = 1048;               // colour swatch inside its frame
 inline constexpr int IDC_LABEL1 = 1184;                     // labels and group boxes a dialog retitles:
 inline constexpr int IDC_LABEL2 = 1185;                     // 1184, 1185, 1204, 1205, 1206, 1207
+inline constexpr int IDC_LABEL3 = 1204;
+inline constexpr int IDC_LABEL4 = 1205;
+inline constexpr int IDC_LABEL5 = 1206;
+inline constexpr int IDC_LABEL6 = 1207;
 // tone adjustment dialog (template 143)
 inline constexpr int IDD_TONE_ADJUST = 143;
 inline constexpr int IDC_TA_UNUSED_SPIN = 1189;
@@ -366,6 +370,11 @@ inline constexpr int IDC_TC_BASE_GROUP = 1227;              // "ベース設定"
 inline constexpr int IDC_TC_COLOR1_GROUP = 1228;            // frame round colour 1
 // button dialog (template 180)
 inline constexpr int IDD_BUTTON_EFFECT = 180;
+// roll dialog (template 198) and light source dialog (template 174)
+inline constexpr int IDD_ROLL = 198;
+inline constexpr int IDC_ROLL_COLOR_BUTTON = 1059;          // "カラー設定" of the turn modes' background
+inline constexpr int IDD_LIGHT_SOURCE = 174;
+inline constexpr int IDC_LS_COLOR_BUTTON = 1057;            // "カラー設定" of the light or frame
 // maximum and minimum brightness dialog (template 147): the nine shape radios, one group
 inline constexpr int IDD_MAX_MIN_BRIGHTNESS = 147;
 inline constexpr int IDC_MM_CIRCLE = 1059;

@@ -1,6 +1,7 @@
 #include "support/DialogCatalog.h"
 
 #include "dialogs/effects/ButtonEffectDlg.h"
+#include "dialogs/effects/LightSourceDlg.h"
 #include "dialogs/tone/AddNoiseDlg.h"
 #include "dialogs/tone/BlurDlg.h"
 #include "dialogs/tone/ColorAdjustDlg.h"
@@ -12,6 +13,7 @@
 #include "dialogs/tone/MaxMinBrightnessDlg.h"
 #include "dialogs/tone/ReducedImageDlg.h"
 #include "dialogs/tone/ResizeDlg.h"
+#include "dialogs/tone/RollDlg.h"
 #include "dialogs/tone/ShakeDlg.h"
 #include "dialogs/tone/SingleHueFilterDlg.h"
 #include "dialogs/tone/SmoothReduceDlg.h"
@@ -78,6 +80,9 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
         {136, "CColorAdjustDlg", {1, 2, 3, 4, 5}, withMode<CColorAdjustDlg>},
         {141, "CHistogramDlg", {}, plain<CHistogramDlg>},
         {144, "CAddNoiseDlg", {}, plain<CAddNoiseDlg>},
+        // roll and light source dialogs
+        {198, "CRollDlg", {1, 2, 3, 4}, withMode<CRollDlg>},
+        {174, "CLightSourceDlg", {0, 1, 2}, withMode<CLightSourceDlg>},
     };
     return rows;
 }
