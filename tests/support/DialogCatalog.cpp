@@ -1,6 +1,7 @@
 #include "support/DialogCatalog.h"
 
 #include "dialogs/effects/ButtonEffectDlg.h"
+#include "dialogs/effects/CirclePatternDlg.h"
 #include "dialogs/tone/AddNoiseDlg.h"
 #include "dialogs/tone/BlurDlg.h"
 #include "dialogs/tone/ColorAdjustDlg.h"
@@ -8,6 +9,7 @@
 #include "dialogs/tone/DirectionalShakeDlg.h"
 #include "dialogs/tone/FillDlg.h"
 #include "dialogs/tone/HistogramDlg.h"
+#include "dialogs/tone/HueGradationDlg.h"
 #include "dialogs/tone/ReducedImageDlg.h"
 #include "dialogs/tone/ResizeDlg.h"
 #include "dialogs/tone/ShakeDlg.h"
@@ -73,6 +75,9 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
         {136, "CColorAdjustDlg", {1, 2, 3, 4, 5}, withMode<CColorAdjustDlg>},
         {141, "CHistogramDlg", {}, plain<CHistogramDlg>},
         {144, "CAddNoiseDlg", {}, plain<CAddNoiseDlg>},
+        // hue gradation and circle pattern dialogs
+        {190, "CHueGradationDlg", {0, 1, 2, 3, 4, 5, 6}, withMode<CHueGradationDlg>},
+        {185, "CCirclePatternDlg", {0, 1, 2, 3, 4, 5, 6}, withMode<CCirclePatternDlg>},
     };
     return rows;
 }
