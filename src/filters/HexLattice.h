@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace hexlattice {
@@ -82,9 +83,13 @@ struct Hexagon {
     std::span<const core::Span> spans;
 };
 
-// Walks the two passes over a width × height picture: one row step of v progress
-// positions per hexagon row, then visit(hexagon) for each hexagon of the row that has a
-// pixel inside the picture (a hexagon wholly outside is not visited).
+// Walks the two passes over a width × height picture: onRow() at the start of each
+// hexagon row, its result held until the row ends, then visit(hexagon) for each hexagon of
+// the row that has a pixel inside the picture (a hexagon wholly outside is not visited).
+template <class OnRow, class Visit>
+void forEachHexagon(const Lattice& lattice, int width, int height, OnRow&& onRow, Visit&& visit);
+
+// The filters' walk: one row step of v progress positions per hexagon row.
 template <class Visit>
 void forEachHexagon(const Lattice& lattice, int width, int height, Visit&& visit);
 
@@ -96,8 +101,8 @@ bool hexagonSpans(const Lattice& lattice, int j, int i, int width, int height, s
                   std::vector<core::Span>& out);
 } // namespace detail
 
-template <class Visit>
-void forEachHexagon(const Lattice& lattice, int width, int height, Visit&& visit)
+template <class OnRow, class Visit>
+void forEachHexagon(const Lattice& lattice, int width, int height, OnRow&& onRow, Visit&& visit)
 {
     std::vector<core::Span> spans;
     const int64_t m = lattice.stepsToHeight();
@@ -105,7 +110,7 @@ void forEachHexagon(const Lattice& lattice, int width, int height, Visit&& visit
         const int64_t hexRows = pass == 0 ? (m + 1) / 2 : m / 2;
         for (int64_t k = 0; k < hexRows; ++k) {
             const int j = int(2 * k + pass);
-            core::RowStep step(lattice.halfHeight());
+            [[maybe_unused]] auto rowGuard = onRow();
             for (int i = pass; i < lattice.cols() - 2; i += 3) {
                 Hexagon hex{j, i, {}, {}};
                 if (!detail::hexagonSpans(lattice, j, i, width, height, hex.vertex, spans))
@@ -115,6 +120,13 @@ void forEachHexagon(const Lattice& lattice, int width, int height, Visit&& visit
             }
         }
     }
+}
+
+template <class Visit>
+void forEachHexagon(const Lattice& lattice, int width, int height, Visit&& visit)
+{
+    const int v = lattice.halfHeight();
+    forEachHexagon(lattice, width, height, [v] { return core::RowStep(v); }, std::forward<Visit>(visit));
 }
 
 } // namespace hexlattice

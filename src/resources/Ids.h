@@ -336,6 +336,8 @@ inline constexpr int IDC_LABEL3 = 1204;
 inline constexpr int IDC_LABEL4 = 1205;
 inline constexpr int IDC_LABEL5 = 1206;
 inline constexpr int IDC_LABEL6 = 1207;
+inline constexpr int IDC_VALUE_EDIT5 = 1061;                // value edits beside sliders 1069 and 1070
+inline constexpr int IDC_VALUE_EDIT6 = 1062;
 // tone adjustment dialog (template 143)
 inline constexpr int IDD_TONE_ADJUST = 143;
 inline constexpr int IDC_TA_UNUSED_SPIN = 1189;
@@ -441,6 +443,12 @@ inline constexpr int IDC_HG_RED = 1060;                     // "R"
 inline constexpr int IDC_HG_GREEN = 1061;                   // "G"
 inline constexpr int IDC_HG_BLUE = 1062;                    // "B"
 inline constexpr int IDC_HG_HISTOGRAM = 1188;               // histogram pane
+// hue gradation dialog (template 190)
+inline constexpr int IDD_HUE_GRADATION = 190;
+inline constexpr int IDC_HUE_SIDE_LABEL = 1211;             // "一辺の長さ", emptied outside the hexagon mode
+// circle pattern dialog (template 185)
+inline constexpr int IDD_CIRCLE_PATTERN = 185;
+inline constexpr int IDC_CP_COLOR_BUTTON = 1059;            // "カラー設定" of the background colour
 // add-noise dialog (template 144)
 inline constexpr int IDD_ADD_NOISE = 144;
 inline constexpr int IDC_AN_SIZE = 1055;                    // block size, writable

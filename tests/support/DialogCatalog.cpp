@@ -1,6 +1,7 @@
 #include "support/DialogCatalog.h"
 
 #include "dialogs/effects/ButtonEffectDlg.h"
+#include "dialogs/effects/CirclePatternDlg.h"
 #include "dialogs/effects/LightSourceDlg.h"
 #include "dialogs/tone/AddNoiseDlg.h"
 #include "dialogs/tone/BlurDlg.h"
@@ -9,6 +10,7 @@
 #include "dialogs/tone/DirectionalShakeDlg.h"
 #include "dialogs/tone/FillDlg.h"
 #include "dialogs/tone/HistogramDlg.h"
+#include "dialogs/tone/HueGradationDlg.h"
 #include "dialogs/tone/JapanesePaperDlg.h"
 #include "dialogs/tone/MaxMinBrightnessDlg.h"
 #include "dialogs/tone/ReducedImageDlg.h"
@@ -83,6 +85,9 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
         // roll and light source dialogs
         {198, "CRollDlg", {1, 2, 3, 4}, withMode<CRollDlg>},
         {174, "CLightSourceDlg", {0, 1, 2}, withMode<CLightSourceDlg>},
+        // hue gradation and circle pattern dialogs
+        {190, "CHueGradationDlg", {0, 1, 2, 3, 4, 5, 6}, withMode<CHueGradationDlg>},
+        {185, "CCirclePatternDlg", {0, 1, 2, 3, 4, 5, 6}, withMode<CCirclePatternDlg>},
     };
     return rows;
 }
