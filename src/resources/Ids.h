@@ -332,6 +332,8 @@ inline constexpr int IDC_UNUSED_SLIDER3 = 1198;
 inline constexpr int IDC_COLOR_SWATCH = 1048;               // colour swatch inside its frame
 inline constexpr int IDC_LABEL1 = 1184;                     // labels and group boxes a dialog retitles:
 inline constexpr int IDC_LABEL2 = 1185;                     // 1184, 1185, 1204, 1205, 1206, 1207
+inline constexpr int IDC_VALUE_EDIT5 = 1061;
+inline constexpr int IDC_VALUE_EDIT6 = 1062;
 // tone adjustment dialog (template 143)
 inline constexpr int IDD_TONE_ADJUST = 143;
 inline constexpr int IDC_TA_UNUSED_SPIN = 1189;
@@ -419,6 +421,12 @@ inline constexpr int IDC_HG_RED = 1060;                     // "R"
 inline constexpr int IDC_HG_GREEN = 1061;                   // "G"
 inline constexpr int IDC_HG_BLUE = 1062;                    // "B"
 inline constexpr int IDC_HG_HISTOGRAM = 1188;               // histogram pane
+// square-pyramid, circle mosaic and beads dialogs (templates 161, 149 and 148)
+inline constexpr int IDD_PYRAMID = 161;
+inline constexpr int IDD_CIRCLE_MOSAIC = 149;
+inline constexpr int IDD_BEADS = 148;
+inline constexpr int IDC_BD_SINGLE = 1059;                  // "シングル" (first of the overlap radios)
+inline constexpr int IDC_BD_DOUBLE = 1060;                  // "ダブル"
 // add-noise dialog (template 144)
 inline constexpr int IDD_ADD_NOISE = 144;
 inline constexpr int IDC_AN_SIZE = 1055;                    // block size, writable

@@ -1,6 +1,8 @@
 #include "support/DialogCatalog.h"
 
 #include "dialogs/effects/ButtonEffectDlg.h"
+#include "dialogs/effects/CellMosaicDlg.h"
+#include "dialogs/effects/PyramidDlg.h"
 #include "dialogs/tone/AddNoiseDlg.h"
 #include "dialogs/tone/BlurDlg.h"
 #include "dialogs/tone/ColorAdjustDlg.h"
@@ -73,6 +75,10 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
         {136, "CColorAdjustDlg", {1, 2, 3, 4, 5}, withMode<CColorAdjustDlg>},
         {141, "CHistogramDlg", {}, plain<CHistogramDlg>},
         {144, "CAddNoiseDlg", {}, plain<CAddNoiseDlg>},
+        // square-pyramid, circle mosaic and beads dialogs
+        {161, "CPyramidDlg", {}, plain<CPyramidDlg>},
+        {149, "CCircleMosaicDlg", {}, plain<CCircleMosaicDlg>},
+        {148, "CBeadsDlg", {}, plain<CBeadsDlg>},
     };
     return rows;
 }
