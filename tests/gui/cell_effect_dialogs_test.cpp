@@ -65,7 +65,8 @@ protected:
     {
         for (int id : {1, 2, IDC_SLIDER1, IDC_SLIDER2, IDC_SLIDER3, IDC_SLIDER4, IDC_PREVIEW_PANE, IDC_NAVIGATOR_PANE,
                        IDC_VALUE_EDIT1})
-            enabledDuring[id] = item<QWidget>(id)->isEnabled();
+            // Disabled by itself, not merely inside the disabled dialog.
+            enabledDuring[id] = !item<QWidget>(id)->testAttribute(Qt::WA_ForceDisabled);
         dialogEnabledDuring = isEnabled();
         CPyramidDlg::RunPreview(source, target, w, h, progress);
     }
