@@ -5,21 +5,10 @@
 
 #include "filters/CellBands.h"
 
-#include <cmath>
-
 using cellbands::Area;
 using cellbands::Layer;
-using cellbands::Means;
-using cellbands::Place;
 
 namespace {
-
-cellbands::ShadeTerms beadTerms(int r, double shade)
-{
-    return cellbands::ShadeTerms(r, shade, [](int dx, int dy) {
-        return std::sqrt(double(int64_t(dx) * dx + int64_t(dy) * dy));
-    });
-}
 
 // The plain layer: bands from row 0, each band's first bead at r / 2, discs of radius r.
 void plainBeads(CQvImage& image, int r, cellbands::ShadedPaint& paint)
@@ -41,29 +30,6 @@ void staggeredBeads(CQvImage& image, int r, int squareness, int64_t progressPerB
         image, r, layer, [r, pitch](int64_t y0) { return cellbands::oddQuotient(y0, pitch) ? int64_t(r) : 0; }, paint);
 }
 
-// Every written pixel in the cell's mean, truncated.
-class FlatPaint {
-public:
-    void cell(const Place&, const Means& m)
-    {
-        blue_ = flat(m.blue);
-        green_ = flat(m.green);
-        red_ = flat(m.red);
-    }
-    void row(uint8_t* out, int dxFrom, int dxTo, int)
-    {
-        for (int n = dxTo - dxFrom + 1; n > 0; --n, out += 3) {   // counted: dxTo may be INT_MAX
-            out[0] = blue_;
-            out[1] = green_;
-            out[2] = red_;
-        }
-    }
-
-private:
-    static uint8_t flat(double mean) { return core::byteFromInt(core::truncToInt(mean)); }
-    uint8_t blue_ = 0, green_ = 0, red_ = 0;
-};
-
 } // namespace
 
 void CQvImage::BeadsMosaic(int radius, double light, double shade, int squareness)
@@ -71,7 +37,7 @@ void CQvImage::BeadsMosaic(int radius, double light, double shade, int squarenes
     if (radius < 1)
         return;
     EnsurePixels();
-    auto terms = beadTerms(radius, shade);
+    auto terms = cellbands::beadTerms(radius, shade);
     cellbands::ShadedPaint paint(terms, light);
     plainBeads(*this, radius, paint);
     staggeredBeads(*this, radius, squareness, radius, paint);
@@ -82,7 +48,7 @@ void CQvImage::BeadsMosaicStaggered(int radius, double light, double shade, int 
     if (radius < 1)
         return;
     EnsurePixels();
-    auto terms = beadTerms(radius, shade);
+    auto terms = cellbands::beadTerms(radius, shade);
     cellbands::ShadedPaint paint(terms, light);
     staggeredBeads(*this, radius, squareness, 2 * int64_t(radius), paint);
 }
@@ -95,7 +61,7 @@ void CQvImage::CircleMosaic(int radius, int squareness)
     const int r = radius;
     const int64_t pitch = 2 * int64_t(r);
     const Area disc = Area::disc(cellbands::squaredBound(int64_t(r) + squareness));
-    FlatPaint paint;
+    cellbands::FlatPaint paint;
     // Squares from -r, starting at -r or, on odd quotients, at 0: they cover the whole picture.
     cellbands::drawLayer(*this, r, Layer{-int64_t(r), pitch, pitch, disc, Area::square()},
                          [r, pitch](int64_t y0) { return cellbands::oddQuotient(y0, pitch) ? 0 : -int64_t(r); },

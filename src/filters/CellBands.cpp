@@ -73,6 +73,11 @@ ShadeTerms::ShadeTerms(int r, double shade, std::function<double(int, int)> heig
             *t++ = height_(dx, dy) * shade_;
 }
 
+ShadeTerms beadTerms(int r, double shade)
+{
+    return ShadeTerms(r, shade, [](int dx, int dy) { return std::sqrt(double(int64_t(dx) * dx + int64_t(dy) * dy)); });
+}
+
 const double* ShadeTerms::row(int dy, int dxFrom, int dxTo)
 {
     if (!table_.empty())
@@ -84,11 +89,11 @@ const double* ShadeTerms::row(int dy, int dxFrom, int dxTo)
     return scratch_.data();
 }
 
-Means areaMean(const CQvImage& image, int64_t x0, int64_t y0, int r, const HalfWidths& area)
+Means areaMean(const Plane& plane, int64_t x0, int64_t y0, int r, const HalfWidths& area)
 {
-    const int64_t w = image.width, h = image.height;
+    const int64_t w = plane.width, h = plane.height;
     const int64_t dyFrom = std::max<int64_t>(-r, -y0), dyTo = std::min<int64_t>(r, h - 1 - y0);
-    const size_t stride = image.Stride();
+    const size_t stride = plane.stride;
     uint64_t blue = 0, green = 0, red = 0, count = 0;
     for (int64_t dy = dyFrom; dy <= dyTo; ++dy) {
         const int64_t half = area.at(dy);
@@ -97,7 +102,7 @@ Means areaMean(const CQvImage& image, int64_t x0, int64_t y0, int r, const HalfW
         const int64_t from = std::max(x0 - half, int64_t(0)), to = std::min(x0 + half, w - 1);
         if (from > to)
             continue;
-        const uint8_t* p = image.basePixels + size_t(y0 + dy) * stride + size_t(from) * 3;
+        const uint8_t* p = plane.base + size_t(y0 + dy) * stride + size_t(from) * 3;
         const uint8_t* end = p + size_t(to - from + 1) * 3;
         for (; p < end; p += 3) {
             blue += p[0];

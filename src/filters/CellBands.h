@@ -67,13 +67,36 @@ private:
     std::vector<double> scratch_;
 };
 
+// The shade terms of a bead: the distance from the centre, √(dx² + dy²), times shade.
+ShadeTerms beadTerms(int r, double shade);
+
 // The mean of blue, green and red over a cell's area (pixels of the picture only).
 struct Means {
     double blue = 0, green = 0, red = 0;
 };
 
+// The pixels a layer reads and writes: base and output of one size and row stride
+// (blue, green, red bytes). Row 0 is the first row in memory.
+struct Plane {
+    const uint8_t* base = nullptr;
+    uint8_t* out = nullptr;
+    int64_t width = 0;
+    int64_t height = 0;
+    size_t stride = 0;
+};
+
+// A picture's base and pixels as a plane (rows counted from the bottom).
+inline Plane planeOf(CQvImage& image)
+{
+    return {image.basePixels, image.pixels, image.width, image.height, image.Stride()};
+}
+
 // Sums the base over the area around (x0, y0) and divides by the count; 0 for no pixel.
-Means areaMean(const CQvImage& image, int64_t x0, int64_t y0, int r, const HalfWidths& area);
+Means areaMean(const Plane& plane, int64_t x0, int64_t y0, int r, const HalfWidths& area);
+inline Means areaMean(const CQvImage& image, int64_t x0, int64_t y0, int r, const HalfWidths& area)
+{
+    return areaMean(Plane{image.basePixels, nullptr, image.width, image.height, image.Stride()}, x0, y0, r, area);
+}
 
 // A layer: its first band row, the step between bands (negative: drawn downwards, while
 // y0 ≥ -r; otherwise upwards while y0 < height + 2r), the progress of one band, the area
@@ -95,22 +118,23 @@ struct Place {
 // q of a band: y0 divided by the divisor, truncated toward zero (-r and r share their q).
 inline bool oddQuotient(int64_t y0, int64_t divisor) { return (y0 / divisor) % 2 != 0; }
 
-// Walks a layer: one row step per band advancing the progress by the band's share, then
-// every cell of the band from firstX0(y0) to the right while x0 < width + 2r. For each
-// cell, paint.cell(place, means) prepares it and paint.row(out, dxFrom, dxTo, dy) writes
-// the columns dxFrom..dxTo of row offset dy, `out` pointing at column dxFrom.
-template <class FirstX0, class Paint>
-void drawLayer(CQvImage& image, int r, const Layer& layer, FirstX0 firstX0, Paint& paint)
+// Walks a layer: bandStep(k) begins each band, k being the band's share of the progress,
+// and what it returns lives until the band is done; then every cell of the band from
+// firstX0(y0) to the right while x0 < width + 2r. For each cell, paint.cell(place, means)
+// prepares it and paint.row(out, dxFrom, dxTo, dy) writes the columns dxFrom..dxTo of row
+// offset dy, `out` pointing at column dxFrom.
+template <class FirstX0, class Paint, class BandStep>
+void drawLayer(const Plane& plane, int r, const Layer& layer, FirstX0 firstX0, Paint& paint, BandStep bandStep)
 {
-    const int64_t w = image.width, h = image.height, pitch = 2 * int64_t(r);
+    const int64_t w = plane.width, h = plane.height, pitch = 2 * int64_t(r);
     const HalfWidths meanRows(layer.meanArea, r);
     const HalfWidths writtenRows(layer.writtenArea, r);
-    const size_t stride = image.Stride();
+    const size_t stride = plane.stride;
     // The bar's position is an int: a band never advances it by more than half its range.
     const int k = int(std::min<int64_t>(layer.progressPerBand, INT_MAX / 2));
     int64_t band = 0;
     for (int64_t y0 = layer.firstY0; layer.yStep > 0 ? y0 < h + pitch : y0 >= -int64_t(r); y0 += layer.yStep) {
-        core::RowStep step(k);
+        [[maybe_unused]] auto step = bandStep(k);
         ++band;
         if (y0 + r < 0 || y0 - r >= h)
             continue;
@@ -122,7 +146,7 @@ void drawLayer(CQvImage& image, int r, const Layer& layer, FirstX0 firstX0, Pain
             if (x0 + r < 0 || x0 - r >= w)
                 continue;
             const Place place{x0, y0, band, cell};
-            paint.cell(place, areaMean(image, x0, y0, r, meanRows));
+            paint.cell(place, areaMean(plane, x0, y0, r, meanRows));
             for (int64_t dy = dyFrom; dy <= dyTo; ++dy) {
                 const int64_t half = writtenRows.at(dy);
                 if (half < 0)
@@ -130,15 +154,48 @@ void drawLayer(CQvImage& image, int r, const Layer& layer, FirstX0 firstX0, Pain
                 const int64_t from = std::max(-half, -x0), to = std::min(half, w - 1 - x0);
                 if (from > to)
                     continue;
-                uint8_t* out = image.pixels + size_t(y0 + dy) * stride + size_t(x0 + from) * 3;
+                uint8_t* out = plane.out + size_t(y0 + dy) * stride + size_t(x0 + from) * 3;
                 paint.row(out, int(from), int(to), int(dy));
             }
         }
     }
 }
 
+// The walk on a picture's base and pixels, one row step per band.
+template <class FirstX0, class Paint>
+void drawLayer(CQvImage& image, int r, const Layer& layer, FirstX0 firstX0, Paint& paint)
+{
+    drawLayer(planeOf(image), r, layer, firstX0, paint, [](int k) { return core::RowStep(k); });
+}
+
+// A band step that does nothing (previews touch no host).
+inline int noBandStep(int) { return 0; }
+
 // A channel from light + mean - E × shade: truncated toward zero, then clamped.
 inline uint8_t shadedByte(double v) { return core::byteFromInt(core::truncToInt(v)); }
+
+// Every written pixel in the cell's mean, truncated.
+class FlatPaint {
+public:
+    void cell(const Place&, const Means& m)
+    {
+        blue_ = flat(m.blue);
+        green_ = flat(m.green);
+        red_ = flat(m.red);
+    }
+    void row(uint8_t* out, int dxFrom, int dxTo, int)
+    {
+        for (int n = dxTo - dxFrom + 1; n > 0; --n, out += 3) {   // counted: dxTo may be INT_MAX
+            out[0] = blue_;
+            out[1] = green_;
+            out[2] = red_;
+        }
+    }
+
+private:
+    static uint8_t flat(double mean) { return core::byteFromInt(core::truncToInt(mean)); }
+    uint8_t blue_ = 0, green_ = 0, red_ = 0;
+};
 
 // Cells shaded by a height: light + mean - E × shade per channel, with the per-cell choice
 // of the saddles that turn their height over (E becomes -E).

@@ -337,6 +337,7 @@ inline constexpr int IDC_LABEL4 = 1205;
 inline constexpr int IDC_LABEL5 = 1206;
 inline constexpr int IDC_LABEL6 = 1207;
 inline constexpr int IDC_VALUE_EDIT5 = 1061;                // value edits beside sliders 1069 and 1070
+inline constexpr int IDC_VALUE_EDIT5 = 1061;
 inline constexpr int IDC_VALUE_EDIT6 = 1062;
 // tone adjustment dialog (template 143)
 inline constexpr int IDD_TONE_ADJUST = 143;
@@ -449,6 +450,12 @@ inline constexpr int IDC_HUE_SIDE_LABEL = 1211;             // "一辺の長さ"
 // circle pattern dialog (template 185)
 inline constexpr int IDD_CIRCLE_PATTERN = 185;
 inline constexpr int IDC_CP_COLOR_BUTTON = 1059;            // "カラー設定" of the background colour
+// square-pyramid, circle mosaic and beads dialogs (templates 161, 149 and 148)
+inline constexpr int IDD_PYRAMID = 161;
+inline constexpr int IDD_CIRCLE_MOSAIC = 149;
+inline constexpr int IDD_BEADS = 148;
+inline constexpr int IDC_BD_SINGLE = 1059;                  // "シングル" (first of the overlap radios)
+inline constexpr int IDC_BD_DOUBLE = 1060;                  // "ダブル"
 // add-noise dialog (template 144)
 inline constexpr int IDD_ADD_NOISE = 144;
 inline constexpr int IDC_AN_SIZE = 1055;                    // block size, writable

@@ -1,8 +1,10 @@
 #include "support/DialogCatalog.h"
 
 #include "dialogs/effects/ButtonEffectDlg.h"
+#include "dialogs/effects/CellMosaicDlg.h"
 #include "dialogs/effects/CirclePatternDlg.h"
 #include "dialogs/effects/LightSourceDlg.h"
+#include "dialogs/effects/PyramidDlg.h"
 #include "dialogs/tone/AddNoiseDlg.h"
 #include "dialogs/tone/BlurDlg.h"
 #include "dialogs/tone/ColorAdjustDlg.h"
@@ -88,6 +90,10 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
         // hue gradation and circle pattern dialogs
         {190, "CHueGradationDlg", {0, 1, 2, 3, 4, 5, 6}, withMode<CHueGradationDlg>},
         {185, "CCirclePatternDlg", {0, 1, 2, 3, 4, 5, 6}, withMode<CCirclePatternDlg>},
+        // square-pyramid, circle mosaic and beads dialogs
+        {161, "CPyramidDlg", {}, plain<CPyramidDlg>},
+        {149, "CCircleMosaicDlg", {}, plain<CCircleMosaicDlg>},
+        {148, "CBeadsDlg", {}, plain<CBeadsDlg>},
     };
     return rows;
 }
