@@ -332,6 +332,12 @@ inline constexpr int IDC_UNUSED_SLIDER3 = 1198;
 inline constexpr int IDC_COLOR_SWATCH = 1048;               // colour swatch inside its frame
 inline constexpr int IDC_LABEL1 = 1184;                     // labels and group boxes a dialog retitles:
 inline constexpr int IDC_LABEL2 = 1185;                     // 1184, 1185, 1204, 1205, 1206, 1207
+inline constexpr int IDC_LABEL3 = 1204;
+inline constexpr int IDC_LABEL4 = 1205;
+inline constexpr int IDC_LABEL5 = 1206;
+inline constexpr int IDC_LABEL6 = 1207;
+inline constexpr int IDC_VALUE_EDIT5 = 1061;                // value edits beside sliders 1069 and 1070
+inline constexpr int IDC_VALUE_EDIT6 = 1062;
 // tone adjustment dialog (template 143)
 inline constexpr int IDD_TONE_ADJUST = 143;
 inline constexpr int IDC_TA_UNUSED_SPIN = 1189;
@@ -366,6 +372,12 @@ inline constexpr int IDC_TC_BASE_GROUP = 1227;              // "ベース設定"
 inline constexpr int IDC_TC_COLOR1_GROUP = 1228;            // frame round colour 1
 // button dialog (template 180)
 inline constexpr int IDD_BUTTON_EFFECT = 180;
+// light-diffusion dialogs (templates 157 to 160) and blind dialog (template 179)
+inline constexpr int IDD_DIFFUSE_LINE = 157;
+inline constexpr int IDD_DIFFUSE_CROSS = 158;
+inline constexpr int IDD_DIFFUSE_SNOW = 159;
+inline constexpr int IDD_DIFFUSE_CLOUD = 160;
+inline constexpr int IDD_BLIND = 179;
 // outline dialog (template 162): the direction radios beside the shared first radio 1059,
 // in the order of the direction index; 1187 is the hidden centre
 inline constexpr int IDD_OUTLINE = 162;

@@ -1,6 +1,11 @@
 #include "support/DialogCatalog.h"
 
+#include "dialogs/effects/BlindDlg.h"
 #include "dialogs/effects/ButtonEffectDlg.h"
+#include "dialogs/effects/DiffuseCloudDlg.h"
+#include "dialogs/effects/DiffuseCrossDlg.h"
+#include "dialogs/effects/DiffuseLineDlg.h"
+#include "dialogs/effects/DiffuseSnowDlg.h"
 #include "dialogs/tone/AddNoiseDlg.h"
 #include "dialogs/tone/BlurDlg.h"
 #include "dialogs/tone/ColorAdjustDlg.h"
@@ -73,6 +78,12 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
         {136, "CColorAdjustDlg", {1, 2, 3, 4, 5}, withMode<CColorAdjustDlg>},
         {141, "CHistogramDlg", {}, plain<CHistogramDlg>},
         {144, "CAddNoiseDlg", {}, plain<CAddNoiseDlg>},
+        // light-diffusion and blind dialogs
+        {160, "CDiffuseCloudDlg", {}, plain<CDiffuseCloudDlg>},
+        {157, "CDiffuseLineDlg", {}, plain<CDiffuseLineDlg>},
+        {158, "CDiffuseCrossDlg", {}, plain<CDiffuseCrossDlg>},
+        {159, "CDiffuseSnowDlg", {}, plain<CDiffuseSnowDlg>},
+        {179, "CBlindDlg", {0, 1, 2, 3, 4, 5}, withMode<CBlindDlg>},
     };
     return rows;
 }
