@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -159,6 +160,21 @@ TEST(DiffuseLightPreview, OnlyTheRegionIsSeen)
     preview::Buffer target = src;
     dl::PreviewCloud(src, target, 5, 200, 6, 4);
     EXPECT_EQ(target, src);
+
+    // The method on the same picture lights the pixel left of the white one.
+    core::RecordingHost host;
+    core::ScopedHost scoped(host);
+    CQvImage pic;
+    pic.width = 10;
+    pic.height = 8;
+    pic.bytesPerPixel = 3;
+    pic.bitCount = 24;
+    pic.pixels = CQvImage::AllocPictureBuffer(10, 8);
+    for (int y = 0; y < 8; ++y)
+        std::copy(src.pixel(0, y), src.pixel(0, y) + 30, pic.pixels + size_t(7 - y) * pic.Stride());
+    pic.CommitToBase();
+    pic.DiffuseLightCloud(5, 200);
+    EXPECT_GT(pic.pixels[size_t(7 - 1) * pic.Stride() + 5 * 3], 30);
 }
 
 TEST(DiffuseLightPreview, ProgressStepsOncePerRowFromZero)
