@@ -8,6 +8,7 @@
 
 #include "core/Host.h"
 #include "core/Numeric.h"
+#include "filters/BlindRamp.h"
 #include "filters/ButtonBands.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@
 
 namespace {
 
-int shortOffset(int64_t offset) { return int(std::clamp<int64_t>(offset, -256, 256)); }
+using filters::Ramp;
 
 inline void addOffset(const uint8_t* in, uint8_t* out, int offset)
 {
@@ -36,28 +37,6 @@ void addToRow(const uint8_t* in, uint8_t* out, int64_t count, int offset)
     for (int64_t i = 0; i < count; ++i, in += 3, out += 3)
         addOffset(in, out, offset);
 }
-
-// The offsets of the phases 0 .. size − 1 of strips of width w (only as many as the
-// positions of the picture can reach).
-class Ramp {
-public:
-    Ramp(int stripWidth, double strength, int64_t positions)
-    {
-        const int64_t size = std::max<int64_t>(1, std::min<int64_t>(stripWidth, positions));
-        offsets.resize(size_t(size));
-        for (int64_t q = 0; q < size; ++q)
-            offsets[size_t(q)] = shortOffset(core::truncToInt(double(q - stripWidth / 2) * strength));
-        w = stripWidth;
-    }
-    int phaseOf(int64_t p) const { return int(p % w); }
-    int at(int64_t p) const { return offsets[size_t(phaseOf(p))]; }
-    int size() const { return int(offsets.size()); }
-    const int* data() const { return offsets.data(); }
-
-private:
-    std::vector<int> offsets;
-    int w = 1;
-};
 
 // Which position a pixel's phase is taken from.
 enum class Strips { Vertical, Horizontal, LeftDiagonal, RightDiagonal };

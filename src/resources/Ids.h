@@ -378,6 +378,12 @@ inline constexpr int IDD_ROLL = 198;
 inline constexpr int IDC_ROLL_COLOR_BUTTON = 1059;          // "カラー設定" of the turn modes' background
 inline constexpr int IDD_LIGHT_SOURCE = 174;
 inline constexpr int IDC_LS_COLOR_BUTTON = 1057;            // "カラー設定" of the light or frame
+// light-diffusion dialogs (templates 157 to 160) and blind dialog (template 179)
+inline constexpr int IDD_DIFFUSE_LINE = 157;
+inline constexpr int IDD_DIFFUSE_CROSS = 158;
+inline constexpr int IDD_DIFFUSE_SNOW = 159;
+inline constexpr int IDD_DIFFUSE_CLOUD = 160;
+inline constexpr int IDD_BLIND = 179;
 // maximum and minimum brightness dialog (template 147): the nine shape radios, one group
 inline constexpr int IDD_MAX_MIN_BRIGHTNESS = 147;
 inline constexpr int IDC_MM_CIRCLE = 1059;

@@ -1,8 +1,13 @@
 #include "support/DialogCatalog.h"
 
+#include "dialogs/effects/BlindDlg.h"
 #include "dialogs/effects/ButtonEffectDlg.h"
 #include "dialogs/effects/CellMosaicDlg.h"
 #include "dialogs/effects/CirclePatternDlg.h"
+#include "dialogs/effects/DiffuseCloudDlg.h"
+#include "dialogs/effects/DiffuseCrossDlg.h"
+#include "dialogs/effects/DiffuseLineDlg.h"
+#include "dialogs/effects/DiffuseSnowDlg.h"
 #include "dialogs/effects/LightSourceDlg.h"
 #include "dialogs/effects/PyramidDlg.h"
 #include "dialogs/tone/AddNoiseDlg.h"
@@ -94,6 +99,12 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
         {161, "CPyramidDlg", {}, plain<CPyramidDlg>},
         {149, "CCircleMosaicDlg", {}, plain<CCircleMosaicDlg>},
         {148, "CBeadsDlg", {}, plain<CBeadsDlg>},
+        // light-diffusion and blind dialogs
+        {160, "CDiffuseCloudDlg", {}, plain<CDiffuseCloudDlg>},
+        {157, "CDiffuseLineDlg", {}, plain<CDiffuseLineDlg>},
+        {158, "CDiffuseCrossDlg", {}, plain<CDiffuseCrossDlg>},
+        {159, "CDiffuseSnowDlg", {}, plain<CDiffuseSnowDlg>},
+        {179, "CBlindDlg", {0, 1, 2, 3, 4, 5}, withMode<CBlindDlg>},
     };
     return rows;
 }
