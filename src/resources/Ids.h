@@ -592,4 +592,10 @@ inline constexpr int IDS_CONTACT_PAGE = 61468;
 inline constexpr int IDS_HISTORY_AT_FIRST_STEP = 61454;     // "初期状態です。元に戻せません。"
 inline constexpr int IDS_HISTORY_AT_NEWEST_STEP = 61455;    // "最新状態です。やり直せません。"
 
+// ----- editing commands that write the overlay or keep a masked base layer (no resource
+// offers them)
+inline constexpr int ID_COLOR_CMY_TO_OVER = 32806;          // cyan/magenta/yellow balance
+inline constexpr int ID_COLOR_AVERAGE_TO_OVER = 32808;      // average colour
+inline constexpr int ID_FILTER_DIRECTIONAL_SHAKE = 32824;   // "ぶれ"
+
 } // namespace res
