@@ -70,6 +70,7 @@ CVelmoraView::CVelmoraView(CVelmoraDoc& doc, QWidget* parent) : QAbstractScrollA
     connect(&sizeTimer, &QTimer::timeout, this, [this] { OnSizeSettled(); });
 
     captureFrame = new CCaptureFrameDlg(this);
+    connect(&captureTimer, &QTimer::timeout, this, [this] { OnCaptureTick(); });
     processingDlg = new CProcessingDlg(this);
 
     commands.on(res::ID_VIEW_FIT, [this] { OnViewFit(); });

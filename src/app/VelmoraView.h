@@ -12,7 +12,10 @@
 #include <QString>
 #include <QTimer>
 
+#include <cstdint>
+
 class CVelmoraDoc;
+namespace edit { class CaptureTickClock; }
 class CCaptureFrameDlg;
 class CProcessingDlg;
 class CQvImage;
@@ -91,6 +94,42 @@ public:
     // Total scroll size last set by UpdateScrollSizes.
     QSize ScrollTotalSize() const { return scrollTotal; }
 
+    // ----- timed screen capture (src/commands/CaptureView.cpp)
+    // Replaces the shown picture by captureRect of the screen; false keeps the picture.
+    bool GrabScreenRect();
+    // The same, then fits and repaints the picture.
+    bool GrabScreenRectAndShow();
+    void ShowCaptureRangeWindow();
+    void StartCapture();
+    void StopCapture();
+    void ToggleCapturePause();
+    void StampCaptureStart();
+    // One tick of the capture timer.
+    void OnCaptureTick();
+    // The capture-area window's buttons and its close.
+    void OnCaptureTestShot();
+    void OnCaptureSetRange();
+    void OnCaptureFrameClosed();
+    void OnUpdateCaptureRange(platform::CommandUI& ui);
+    void OnUpdateCaptureStart(platform::CommandUI& ui);
+    void OnUpdateCaptureStop(platform::CommandUI& ui);
+    void OnUpdateCapturePause(platform::CommandUI& ui);
+    void OnUpdateCaptureSettings(platform::CommandUI& ui);
+    // Appends one tile at the end of the document's tile list and its line at the top of
+    // the frame's list (tile gathering and the capture).
+    void AddTileEntry(const QString& sourcePath, const QString& name);
+    // The capture's monotonic clock in milliseconds; tests install theirs (null: the own).
+    void SetCaptureTickClock(edit::CaptureTickClock* clock) { tickClock = clock; }
+    edit::CaptureTickClock& CaptureTickClockInUse();
+    // Delay before a test shot or set range grabs, so the window is off the screen.
+    static int captureGrabDelayMs;
+
+    QTimer captureTimer;
+    CaptureClock runStart;
+    int64_t tickStartMs = 0;
+    int64_t tickEndMs = 0;
+    int64_t runStartMs = 0;
+
     platform::CommandMap commands;
 
     // ----- timed screen capture (settings and state)
@@ -152,6 +191,7 @@ private:
     CVelmoraDoc& document;
     QSize scrollTotal{0, 0};
     QTimer sizeTimer;
+    edit::CaptureTickClock* tickClock = nullptr;
     bool dragging = false;     // the view holds the mouse between press and release
     bool moved = false;        // the mouse moved during this drag: a rubber band shows
     bool printing = false;     // drawing for the printer: no scroll offset

@@ -16,21 +16,6 @@
 
 namespace {
 
-// Appends one tile to the five lists together and puts its line at the top. Its reduced
-// copy is named by the tile's index, so equal file names never share one.
-void addTile(CVelmoraDoc& doc, const QString& sourcePath, const QString& name)
-{
-    mosaic::TileEntryLists tiles = doc.tileEntries();
-    const size_t index = tiles.size();
-    mosaic::TileEntry entry;
-    entry.sourcePath = sourcePath.toStdString();
-    entry.name = name.toStdString();
-    entry.tempPath = (doc.workFolderCopy + QStringLiteral("/kvq_tile_%1.tmp").arg(index)).toStdString();
-    tiles.append(entry);
-    if (g_pMainFrame)
-        g_pMainFrame->AddTileLine(static_cast<int>(index));
-}
-
 bool looksLikeJpegName(const QString& name)
 {
     static const QRegularExpression pattern =
@@ -76,7 +61,7 @@ void CVelmoraView::AddTileFolder()
         return;
     const QDir dir(tileFolder);
     for (const QString& name : tileFolderEntries(tileFolder))
-        addTile(document, dir.filePath(name), name);
+        AddTileEntry(dir.filePath(name), name);
 }
 
 void CVelmoraView::AddTileFile()
@@ -86,5 +71,20 @@ void CVelmoraView::AddTileFile()
                                          QStringLiteral("Jpegファイル(*.jpg)|*.jpg||"));
     if (path.isEmpty())
         return;
-    addTile(document, path, QFileInfo(path).fileName());
+    AddTileEntry(path, QFileInfo(path).fileName());
+}
+
+// The five lists grow together. The reduced copy is named by the tile's index, so equal
+// file names never share one.
+void CVelmoraView::AddTileEntry(const QString& sourcePath, const QString& name)
+{
+    mosaic::TileEntryLists tiles = document.tileEntries();
+    const size_t index = tiles.size();
+    mosaic::TileEntry entry;
+    entry.sourcePath = sourcePath.toStdString();
+    entry.name = name.toStdString();
+    entry.tempPath = (document.workFolderCopy + QStringLiteral("/kvq_tile_%1.tmp").arg(index)).toStdString();
+    tiles.append(entry);
+    if (g_pMainFrame)
+        g_pMainFrame->AddTileLine(static_cast<int>(index));
 }

@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QString>
 
+class QTimer;
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -82,6 +84,32 @@ public:
     void OnEditRedo();
     void OnUpdateEditUndo(platform::CommandUI& ui);
     void OnUpdateEditRedo(platform::CommandUI& ui);
+    // ----- timed screen capture (src/commands/CaptureCommands.cpp)
+    void OnCaptureRange();
+    void OnCaptureStart();
+    void OnCaptureStop();
+    void OnCapturePause();
+    void OnCaptureSettings();
+    void OnSetCaptureFolder();
+    void OnTestCapture();
+    void OnTestCaptureStop();
+    void OnTestCapturePause();
+    void OnUpdateCaptureRange(platform::CommandUI& ui);
+    void OnUpdateCaptureStart(platform::CommandUI& ui);
+    void OnUpdateCaptureStop(platform::CommandUI& ui);
+    void OnUpdateCapturePause(platform::CommandUI& ui);
+    void OnUpdateCaptureSettings(platform::CommandUI& ui);
+    // Bytes of the folder's volume: kind 1 free to this user, 2 total, 3 free; any other
+    // kind, or a volume that cannot be read, -1.
+    static int64_t GetDiskSpace(const QString& folder, int kind);
+    // Kilobytes free to this user on the capture folder's volume; -1 when unknown.
+    int64_t GetCaptureFreeKB() const;
+    // One pass of the test loop (a zero-interval timer calls it; tests may call it directly).
+    void TestCapturePass();
+    // The test loop's timer, made the first time the loop starts.
+    QTimer* testLoopTimer = nullptr;
+    int testLoopCount = 0;
+
     // True while a command of the editing table runs (its dialogs included); another one
     // reaching the document meanwhile returns at once.
     bool editStepRunning = false;

@@ -20,6 +20,7 @@ enum class FileKind {
     Csv,
     Settings,
     EditPicture,
+    Capture,
 };
 
 // The profile key of the kind in section "folders".

@@ -597,5 +597,21 @@ inline constexpr int IDS_HISTORY_AT_NEWEST_STEP = 61455;    // "最新状態で�
 inline constexpr int ID_COLOR_CMY_TO_OVER = 32806;          // cyan/magenta/yellow balance
 inline constexpr int ID_COLOR_AVERAGE_TO_OVER = 32808;      // average colour
 inline constexpr int ID_FILTER_DIRECTIONAL_SHAKE = 32824;   // "ぶれ"
+// ----- timed screen capture windows
+inline constexpr int IDD_CAPTURE_FRAME = 200;
+inline constexpr int IDD_CAPTURE_SETTINGS = 202;
+inline constexpr int IDC_CAPTURE_TEST_SHOT = 1230;        // "試し撮り"
+inline constexpr int IDC_CAPTURE_SET_RANGE = 1232;        // "範囲設定"
+inline constexpr int IDC_CAPTURE_INTERVAL = 1233;
+inline constexpr int IDC_CAPTURE_STOP_ON_DISK = 1234;
+inline constexpr int IDC_CAPTURE_BROWSE = 1235;           // "参照"
+inline constexpr int IDC_CAPTURE_FOLDER = 1236;
+inline constexpr int IDC_CAPTURE_FRAME_LIMIT = 1237;
+inline constexpr int IDC_CAPTURE_TIME_LIMIT = 1238;
+inline constexpr int IDC_CAPTURE_DISK_LIMIT = 1239;
+inline constexpr int IDC_CAPTURE_STOP_ON_COUNT = 1240;
+inline constexpr int IDC_CAPTURE_STOP_ON_TIME = 1241;
+inline constexpr int IDC_CAPTURE_FREE_SPACE = 1245;
+inline constexpr int IDC_CAPTURE_PREFIX = 1246;
 
 } // namespace res

@@ -1,0 +1,389 @@
+// The timed screen capture in the real main window: its commands through the router, a
+// scripted screen and clock, the settings dialog and the capture-area window.
+#include "app/VelmoraView.h"
+#include "commands/CaptureFrameDlg.h"
+#include "commands/CaptureSettingsDlg.h"
+#include "commands/CaptureTick.h"
+#include "commands/ScreenGrabberQt.h"
+#include "image/QvImage.h"
+#include "platform/DialogTemplate.h"
+#include "support/MosaicAppFixture.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QStorageInfo>
+
+#include <cstring>
+
+namespace {
+
+// A screen of distinct pixels: colour from the screen position.
+class FakeScreen : public edit::ScreenGrabber {
+public:
+    bool fail = false;
+    int grabs = 0;
+    core::Rect last;
+    std::unique_ptr<CQvImage> grab(const core::Rect& rect) override
+    {
+        ++grabs;
+        last = rect;
+        if (fail)
+            return nullptr;
+        QImage image(rect.width(), rect.height(), QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb((rect.left + x) & 255, (rect.top + y) & 255, 77));
+        return edit::FramePictureFromImage(image);
+    }
+};
+
+class ManualClock : public edit::CaptureTickClock {
+public:
+    int64_t now = 0;
+    int64_t nowMs() override { return now; }
+};
+
+class ScreenCaptureTest : public testing_support::MosaicAppFixture {
+protected:
+    ScreenCaptureTest() : MosaicAppFixture("kuorin-capture") {}
+    void SetUp() override
+    {
+        MosaicAppFixture::SetUp();
+        view = frame->GetView();
+        edit::setScreenGrabber(&screen);
+        view->SetCaptureTickClock(&clock);
+        CVelmoraView::captureGrabDelayMs = 0;
+        captureDir = dir.filePath(QStringLiteral("frames"));
+        QDir().mkpath(captureDir);
+    }
+    void TearDown() override
+    {
+        edit::setScreenGrabber(nullptr);
+        if (view)
+            view->SetCaptureTickClock(nullptr);
+        CVelmoraView::captureGrabDelayMs = 1000;
+        MosaicAppFixture::TearDown();
+    }
+    void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+    // Opens the settings and runs `script` on them.
+    void withSettings(const std::function<void(CCaptureSettingsDlg&)>& script)
+    {
+        bool seen = false;
+        withModal([&] { send(res::ID_CAPTURE_SETTINGS); },
+                  [&](QDialog& d) {
+                      if (auto* s = qobject_cast<CCaptureSettingsDlg*>(&d)) {
+                          seen = true;
+                          script(*s);
+                      }
+                  });
+        EXPECT_TRUE(seen);
+    }
+    void setText(CCaptureSettingsDlg& d, int id, const char* text)
+    {
+        d.item<QLineEdit>(id)->setText(QString::fromUtf8(text));
+    }
+
+    CVelmoraView* view = nullptr;
+    FakeScreen screen;
+    ManualClock clock;
+    QString captureDir;
+};
+
+TEST_F(ScreenCaptureTest, CommandsAreEnabledByTheRunAndRangeState)
+{
+    struct Row {
+        const char* name;
+        std::function<void(CVelmoraView&, CVelmoraDoc&)> state;
+        bool range, start, stop, pause, settings;
+    };
+    const std::vector<Row> rows = {
+        {"fresh", [](CVelmoraView&, CVelmoraDoc&) {}, true, false, false, false, true},
+        {"folder from 33080 alone",
+         [](CVelmoraView& v, CVelmoraDoc& d) {
+             v.rangeSet = 1;
+             d.captureFolder = QStringLiteral("/tmp");
+         },
+         true, false, false, false, true},
+        {"range set and folder confirmed",
+         [](CVelmoraView& v, CVelmoraDoc& d) {
+             v.rangeSet = 1;
+             d.captureFolderChosen = 1;
+         },
+         true, true, false, false, true},
+        {"range window shown",
+         [](CVelmoraView& v, CVelmoraDoc& d) {
+             v.rangeSet = 1;
+             d.captureFolderChosen = 1;
+             v.captureRangeShown = 1;
+         },
+         false, false, false, false, true},
+        {"a run is active",
+         [](CVelmoraView& v, CVelmoraDoc& d) {
+             v.rangeSet = 1;
+             d.captureFolderChosen = 1;
+             v.captureActive = 1;
+         },
+         false, false, true, true, false},
+        {"busy",
+         [](CVelmoraView& v, CVelmoraDoc& d) {
+             v.rangeSet = 1;
+             d.captureFolderChosen = 1;
+             v.captureActive = 1;
+             d.busy = 1;
+         },
+         false, false, false, false, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        view->OnInitialUpdate();
+        doc->captureFolderChosen = 0;
+        doc->captureFolder.clear();
+        doc->busy = 0;
+        r.state(*view, *doc);
+        EXPECT_EQ(enabled(res::ID_CAPTURE_RANGE), r.range);
+        EXPECT_EQ(enabled(res::ID_CAPTURE_START), r.start);
+        EXPECT_EQ(enabled(res::ID_CAPTURE_STOP), r.stop);
+        EXPECT_EQ(enabled(res::ID_CAPTURE_PAUSE), r.pause);
+        EXPECT_EQ(enabled(res::ID_CAPTURE_SETTINGS), r.settings);
+    }
+    doc->busy = 0;
+    view->captureActive = 0;
+}
+
+TEST_F(ScreenCaptureTest, RunsWriteFramesAsTilesAndPauseBearsACheckMark)
+{
+    view->rangeSet = 1;
+    view->captureRect = core::Rect{10, 20, 13, 22};
+    doc->captureFolder = captureDir;
+    doc->captureFolderChosen = 1;
+    view->frameLimit = 1;
+    ASSERT_TRUE(send(res::ID_CAPTURE_START));
+    EXPECT_TRUE(view->captureTimer.isActive());
+    EXPECT_EQ(view->captureTimer.interval(), 1000);
+    EXPECT_EQ(platform::CommandRouter::instance().query(res::ID_CAPTURE_PAUSE).check, 0);
+
+    clock.now += 1000;
+    view->OnCaptureTick();
+    const QString path = captureDir + QStringLiteral("/pic_000001.jpg");
+    EXPECT_TRUE(QFileInfo::exists(path));
+    auto tiles = doc->tileEntries();
+    ASSERT_EQ(tiles.size(), 1u);
+    EXPECT_EQ(tiles.sourcePaths.back(), path.toStdString());
+    EXPECT_EQ(tiles.names.back(), "pic_000001.jpg");
+    EXPECT_EQ(tiles.tempPaths.back(), (doc->workFolderCopy + QStringLiteral("/kvq_tile_0.tmp")).toStdString());
+    EXPECT_EQ(frame->tileList()->count(), 1);
+    ASSERT_NE(doc->viewImage, nullptr);
+    EXPECT_EQ(doc->viewImage->width, 3);
+
+    ASSERT_TRUE(send(res::ID_CAPTURE_PAUSE));
+    EXPECT_EQ(platform::CommandRouter::instance().query(res::ID_CAPTURE_PAUSE).check, 1);
+    ASSERT_TRUE(send(res::ID_CAPTURE_PAUSE));
+
+    // The frame limit is reached: the run stops before its message.
+    prompts.calls.clear();
+    clock.now += 1000;
+    view->OnCaptureTick();
+    EXPECT_FALSE(view->captureTimer.isActive());
+    EXPECT_EQ(view->captureActive, 0);
+    ASSERT_EQ(prompts.calls.size(), 1u);
+    EXPECT_EQ(prompts.calls[0].text, QStringLiteral("コマ撮り枚数が指定枚数に達しました。処理を停止します。"));
+
+    // A failed grab keeps the picture and stops the run.
+    view->frameLimit = 10;
+    CQvImage* kept = doc->viewImage;
+    ASSERT_TRUE(send(res::ID_CAPTURE_START));
+    screen.fail = true;
+    prompts.calls.clear();
+    clock.now += 1000;
+    view->OnCaptureTick();
+    EXPECT_EQ(doc->viewImage, kept);
+    EXPECT_FALSE(view->captureTimer.isActive());
+    ASSERT_EQ(prompts.calls.size(), 1u);
+    EXPECT_EQ(prompts.calls[0].text, QStringLiteral("画面を取り込めませんでした。"));
+    screen.fail = false;
+
+    // Stop by command kills the timer.
+    ASSERT_TRUE(send(res::ID_CAPTURE_START));
+    ASSERT_TRUE(send(res::ID_CAPTURE_STOP));
+    EXPECT_FALSE(view->captureTimer.isActive());
+    EXPECT_EQ(view->captureActive, 0);
+}
+
+TEST_F(ScreenCaptureTest, ATickDuringAnEditingCommandTakesNothing)
+{
+    view->rangeSet = 1;
+    doc->captureFolder = captureDir;
+    doc->captureFolderChosen = 1;
+    ASSERT_TRUE(send(res::ID_CAPTURE_START));
+    doc->editStepRunning = true;
+    clock.now += 5000;
+    view->OnCaptureTick();
+    doc->editStepRunning = false;
+    EXPECT_EQ(screen.grabs, 0);
+    EXPECT_TRUE(view->captureTimer.isActive());
+    EXPECT_EQ(view->captureCount, 0);
+    send(res::ID_CAPTURE_STOP);
+}
+
+TEST_F(ScreenCaptureTest, ClosingTheMainWindowDuringARunStopsItAndCloses)
+{
+    frame->show();
+    settle();
+    view->rangeSet = 1;
+    doc->captureFolder = captureDir;
+    doc->captureFolderChosen = 1;
+    ASSERT_TRUE(send(res::ID_CAPTURE_START));
+    frame->close();
+    EXPECT_FALSE(view->captureTimer.isActive());
+    EXPECT_EQ(view->captureActive, 0);
+    QElapsedTimer t;
+    t.start();
+    while (frame->isVisible() && t.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_FALSE(frame->isVisible());
+}
+
+TEST_F(ScreenCaptureTest, TestLoopStoppedAtOnceWritesOneFrame)
+{
+    ASSERT_TRUE(send(res::ID_CAPTURE_TEST_START));
+    ASSERT_TRUE(send(res::ID_CAPTURE_TEST_STOP));
+    doc->TestCapturePass();
+    EXPECT_TRUE(QFileInfo::exists(doc->workFolder + QStringLiteral("/test000001.jpg")));
+    EXPECT_FALSE(QFileInfo::exists(doc->workFolder + QStringLiteral("/test000002.jpg")));
+    ASSERT_GE(frame->tileList()->count(), 1);
+    EXPECT_EQ(frame->tileList()->item(0)->text(), QStringLiteral("test000001.jpg"));
+    EXPECT_EQ(doc->testLoopStopped, 1);
+    ASSERT_NE(doc->testLoopTimer, nullptr);
+    EXPECT_FALSE(doc->testLoopTimer->isActive());
+    EXPECT_EQ(doc->tileEntries().size(), 0u);
+}
+
+TEST_F(ScreenCaptureTest, CaptureAreaWindowShotRangeAndEscape)
+{
+    frame->show();
+    ASSERT_TRUE(send(res::ID_CAPTURE_RANGE));
+    QDialog* w = view->captureFrame->window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(view->captureRangeShown, 1);
+    EXPECT_FALSE(enabled(res::ID_CAPTURE_RANGE));
+
+    const core::Rect before{5, 6, 105, 86};
+    view->captureRect = before;
+    auto button = [&](int id) {
+        QWidget* c = platform::DialogTemplate::find(w, id);
+        return qobject_cast<QAbstractButton*>(c);
+    };
+    ASSERT_NE(button(res::IDC_CAPTURE_TEST_SHOT), nullptr);
+    button(res::IDC_CAPTURE_TEST_SHOT)->click();
+    settle();
+    EXPECT_EQ(view->captureRect, before);
+    EXPECT_EQ(screen.grabs, 1);
+    const QRect g = w->frameGeometry();
+    const core::Rect expected{g.x(), g.y(), g.x() + g.width(), g.y() + g.height()};
+    EXPECT_EQ(screen.last, expected);
+    EXPECT_TRUE(w->isVisible());
+
+    button(res::IDC_CAPTURE_SET_RANGE)->click();
+    settle();
+    EXPECT_EQ(view->captureRect, expected);
+    EXPECT_EQ(view->rangeSet, 1);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(view->captureRangeShown, 0);
+    EXPECT_EQ(screen.grabs, 2);
+
+    ASSERT_TRUE(send(res::ID_CAPTURE_RANGE));
+    EXPECT_TRUE(w->isVisible());
+    w->reject();   // what Escape and the close box do
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(view->captureRangeShown, 0);
+    EXPECT_TRUE(enabled(res::ID_CAPTURE_RANGE));
+}
+
+TEST_F(ScreenCaptureTest, SettingsNeedAFolderAndValidateInOrder)
+{
+    prompts.folderAnswers.push_back(captureDir);
+    withSettings([&](CCaptureSettingsDlg& d) {
+        EXPECT_FALSE(d.item<QWidget>(1)->isEnabled());
+        EXPECT_TRUE(d.item<QLineEdit>(res::IDC_CAPTURE_FOLDER)->text().isEmpty());
+        d.item<QAbstractButton>(res::IDC_CAPTURE_BROWSE)->click();
+        EXPECT_TRUE(d.item<QWidget>(1)->isEnabled());
+        const int64_t gb = QStorageInfo(captureDir).bytesAvailable() / 1073741824;
+        EXPECT_EQ(d.item<QLabel>(res::IDC_CAPTURE_FREE_SPACE)->text(),
+                  QStringLiteral("ディスクドライブの空き容量　・・・＞　%1GB").arg(gb));
+        // Unticked, the frame limit is disabled but still read and copied back.
+        d.item<QAbstractButton>(res::IDC_CAPTURE_STOP_ON_COUNT)->click();
+        EXPECT_FALSE(d.item<QWidget>(res::IDC_CAPTURE_FRAME_LIMIT)->isEnabled());
+        setText(d, res::IDC_CAPTURE_FRAME_LIMIT, "50");
+        // Out of range: the disk limit is reported before the interval.
+        prompts.calls.clear();
+        setText(d, res::IDC_CAPTURE_INTERVAL, "99");
+        setText(d, res::IDC_CAPTURE_DISK_LIMIT, "0");
+        d.item<QAbstractButton>(1)->click();
+        ASSERT_FALSE(prompts.calls.empty());
+        EXPECT_EQ(prompts.calls.back().text, QStringLiteral("1 から 100 までの整数を入力してください。"));
+        EXPECT_TRUE(d.isVisible());
+        setText(d, res::IDC_CAPTURE_DISK_LIMIT, "2");
+        d.item<QAbstractButton>(1)->click();
+        EXPECT_EQ(prompts.calls.back().text, QStringLiteral("100 から 600000 までの整数を入力してください。"));
+        EXPECT_TRUE(d.isVisible());
+        setText(d, res::IDC_CAPTURE_INTERVAL, "250");
+        // "/" and a 21st character cannot be typed.
+        auto* prefix = d.item<QLineEdit>(res::IDC_CAPTURE_PREFIX);
+        prefix->clear();
+        prefix->insert(QStringLiteral("a/b"));
+        EXPECT_TRUE(prefix->text().isEmpty());
+        prefix->insert(QStringLiteral("abcdefghijklmnopqrstu"));
+        EXPECT_EQ(prefix->text(), QStringLiteral("abcdefghijklmnopqrst"));
+        d.item<QAbstractButton>(1)->click();
+    });
+    EXPECT_EQ(doc->captureFolderChosen, 1);
+    EXPECT_EQ(doc->captureFolder, captureDir);
+    EXPECT_EQ(view->stopOnCount, 0);
+    EXPECT_EQ(view->frameLimit, 50);
+    EXPECT_EQ(view->captureIntervalMs, 250);
+    EXPECT_EQ(view->diskLimitGB, 2);
+    EXPECT_EQ(view->capturePrefix, QStringLiteral("abcdefghijklmnopqrst"));
+}
+
+TEST(ScreenFramePicture, RowsBottomFirstInBlueGreenRed)
+{
+    QImage image(3, 2, QImage::Format_RGB32);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            image.setPixel(x, y, qRgb(10 * x + 1, 100 + y, 200 + x + 3 * y));
+    const std::unique_ptr<CQvImage> p = edit::FramePictureFromImage(image);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->bytesPerPixel, 3);
+    ASSERT_EQ(p->Stride(), 12u);
+    ASSERT_TRUE(p->HasPixels());
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) {
+            const uint8_t* px = p->pixels + 12 * (1 - y) + 3 * x;
+            EXPECT_EQ(px[0], 200 + x + 3 * y);
+            EXPECT_EQ(px[1], 100 + y);
+            EXPECT_EQ(px[2], 10 * x + 1);
+        }
+    // Drawn 1:1 and scaled, the top row stays on top.
+    for (float scale : {1.0f, 4.0f}) {
+        QImage canvas(12, 8, QImage::Format_RGB32);
+        canvas.fill(Qt::black);
+        QPainter painter(&canvas);
+        p->DrawScaled(painter, scale);
+        painter.end();
+        SCOPED_TRACE(scale);
+        EXPECT_EQ(qGreen(canvas.pixel(0, 0)), 100);
+        EXPECT_EQ(qGreen(canvas.pixel(0, int(scale * 2) - 1)), 101);
+    }
+}
+
+} // namespace
