@@ -26,6 +26,7 @@ QString folderKey(FileKind kind)
     case FileKind::Csv: return QStringLiteral("csv");
     case FileKind::Settings: return QStringLiteral("settings");
     case FileKind::EditPicture: return QStringLiteral("editPicture");
+    case FileKind::Mask: return QStringLiteral("mask");
     }
     return QStringLiteral("other");
 }
