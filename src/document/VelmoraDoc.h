@@ -110,6 +110,28 @@ public:
     QTimer* testLoopTimer = nullptr;
     int testLoopCount = 0;
 
+    // Mask and overlay commands (src/commands/MaskCommands.cpp); no history step.
+    void OnInvertMask();
+    void OnResetMask();
+    void OnOpenMask();
+    void OnSaveMask();
+    void OnLoadMask();
+    void OnLoadOverlay();
+    void OnResetOverlay();
+    void OnMaskRampUp();
+    void OnMaskRampDown();
+    void OnMaskRampRight();
+    void OnMaskRampLeft();
+    void OnResetLayers();
+    // Fixed-value layer tests (src/commands/LayerTestCommands.cpp); no history step.
+    void OnTestDiscBlur();
+    void OnTestOverRGB();
+    void OnTestOverBalance();
+    void OnTestOverHSB();
+    void OnTestOverAverage();
+    void OnTestOverDiscBlur();
+    void OnTestNoise();
+    void OnTestLightenOver();
     // True while a command of the editing table runs (its dialogs included); another one
     // reaching the document meanwhile returns at once.
     bool editStepRunning = false;

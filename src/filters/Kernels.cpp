@@ -44,6 +44,18 @@ SquareKernel coneKernel(int radius)
     return k;
 }
 
+SquareKernel discKernel()
+{
+    SquareKernel k = zeroKernel(9, 0);
+    for (int dy = -4; dy <= 4; ++dy)
+        for (int dx = -4; dx <= 4; ++dx)
+            if (dx * dx + dy * dy <= 17) {
+                k.weights[size_t(dy + 4) * 9 + size_t(dx + 4)] = 1;
+                ++k.divisor;
+            }
+    return k;
+}
+
 SquareKernel sharpenKernel(int level)
 {
     if (level < 1 || level > 5)

@@ -26,6 +26,11 @@ struct SquareKernel {
 // kernel.
 SquareKernel coneKernel(int radius);
 
+// The disc of radius √17: 9 × 9, weight 1 at every offset (dx, dy) with dx² + dy² ≤ 17,
+// else 0, so the rows hold 3, 5, 7, 9, 9, 9, 7, 5, 3 ones centred on the middle column;
+// divisor 57, their count. Symmetric, so the row order does not matter.
+SquareKernel discKernel();
+
 // The sharpen kernel of level 1 .. 5: 3 × 3, −1 around a centre of 14 − level, divisor
 // 6 − level (the weights' sum: 5 at level 1 down to 1 at level 5). Any other level gives
 // no kernel.

@@ -27,6 +27,7 @@ QString folderKey(FileKind kind)
     case FileKind::Settings: return QStringLiteral("settings");
     case FileKind::EditPicture: return QStringLiteral("editPicture");
     case FileKind::Capture: return QStringLiteral("capture");
+    case FileKind::Mask: return QStringLiteral("mask");
     }
     return QStringLiteral("other");
 }

@@ -10,7 +10,7 @@ namespace platform {
 // The kinds of file the dialogs ask for. Dialogs that serve the same files share a
 // kind: opening and saving documents, the tile folder and a single tile, saving one
 // tile picture and the automatic saving of them all, loading and saving settings,
-// and the editing commands' open and save-as.
+// the editing commands' open and save-as, and the mask and overlay files.
 enum class FileKind {
     Document,
     Background,
@@ -21,6 +21,7 @@ enum class FileKind {
     Settings,
     EditPicture,
     Capture,
+    Mask,
 };
 
 // The profile key of the kind in section "folders".

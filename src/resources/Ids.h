@@ -613,5 +613,36 @@ inline constexpr int IDC_CAPTURE_STOP_ON_COUNT = 1240;
 inline constexpr int IDC_CAPTURE_STOP_ON_TIME = 1241;
 inline constexpr int IDC_CAPTURE_FREE_SPACE = 1245;
 inline constexpr int IDC_CAPTURE_PREFIX = 1246;
+// ----- mask and overlay commands, the mask file panel (template 171), the open-mask
+// dialog (template 172) and the fixed-value layer tests
+inline constexpr int ID_LAYER_RESET = 1;                    // overlay = base, mask full
+inline constexpr int ID_TEST_DISC_BLUR = 32774;
+inline constexpr int ID_MASK_LOAD = 32780;
+inline constexpr int ID_MASK_SAVE = 32781;
+inline constexpr int ID_OVERLAY_LOAD = 32782;
+inline constexpr int ID_OVERLAY_RESET = 32798;              // overlay = base
+inline constexpr int ID_MASK_RAMP_UP = 32799;
+inline constexpr int ID_MASK_RAMP_DOWN = 32800;
+inline constexpr int ID_MASK_RAMP_RIGHT = 32801;
+inline constexpr int ID_MASK_RAMP_LEFT = 32802;
+inline constexpr int ID_TEST_OVER_RGB = 32810;
+inline constexpr int ID_TEST_OVER_BALANCE = 32811;
+inline constexpr int ID_TEST_OVER_HSB = 32813;
+inline constexpr int ID_TEST_OVER_AVERAGE = 32814;
+inline constexpr int ID_TEST_OVER_DISC_BLUR = 32815;
+inline constexpr int ID_TEST_NOISE = 32843;
+inline constexpr int ID_TEST_LIGHTEN_OVER = 32857;
+inline constexpr int ID_MASK_INVERT = 32887;
+inline constexpr int ID_MASK_OPEN = 32901;
+inline constexpr int IDS_IMAGE_FILE_OPEN_FAILED = 61447;    // "画像ファイルを開くことができませんでした。"
+inline constexpr int IDS_NO_BASE_PICTURE = 61448;           // no base picture: load one first
+inline constexpr int IDD_MASK_FILE_PANEL = 171;
+inline constexpr int IDC_MASK_FILE_SELECTED_SIZE = 1055;
+inline constexpr int IDC_MASK_FILE_PICTURE_SIZE = 1056;
+inline constexpr int IDC_MASK_FILE_DEPTH = 1057;
+inline constexpr int IDD_OPEN_MASK = 172;
+inline constexpr int IDC_OPEN_MASK_NEW = 1059;              // "新規に開く" (first of the radio group)
+inline constexpr int IDC_OPEN_MASK_LIGHTER = 1060;          // "明るい方を採用"
+inline constexpr int IDC_OPEN_MASK_DARKER = 1061;           // "暗い方を採用"
 
 } // namespace res

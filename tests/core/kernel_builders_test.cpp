@@ -153,3 +153,19 @@ TEST(KernelBuilders, ValuesOutsideTheRangesGiveNoKernel)
             EXPECT_TRUE(k.weights.empty()) << "builder " << b << " at " << v;
         }
 }
+
+TEST(KernelBuilders, DiscHoldsItsRowsOfOnesCentredWithDivisorFiftySeven)
+{
+    const core::SquareKernel k = core::discKernel();
+    ASSERT_EQ(k.size, 9);
+    ASSERT_EQ(k.weights.size(), 81u);
+    EXPECT_EQ(k.divisor, 57);
+    const int ones[9] = {3, 5, 7, 9, 9, 9, 7, 5, 3};
+    for (int r = 0; r < 9; ++r) {
+        SCOPED_TRACE(r);
+        // Each row is one run of ones centred on column 4, zeros outside it.
+        const int half = ones[r] / 2;
+        for (int c = 0; c < 9; ++c)
+            EXPECT_EQ(k.weights[size_t(r * 9 + c)], std::abs(c - 4) <= half ? 1 : 0) << c;
+    }
+}
