@@ -82,6 +82,9 @@ public:
     void OnEditRedo();
     void OnUpdateEditUndo(platform::CommandUI& ui);
     void OnUpdateEditRedo(platform::CommandUI& ui);
+    // After a print (PrintCommands.cpp): a main view fitted to its window at a reduced
+    // zoom says so and shows the picture at actual size; otherwise nothing happens.
+    void SwitchToActualSizeAfterPrint();
     // True while a command of the editing table runs (its dialogs included); another one
     // reaching the document meanwhile returns at once.
     bool editStepRunning = false;
