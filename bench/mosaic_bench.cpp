@@ -5,7 +5,9 @@
 // at --out and, for the methods that have one, the cell-order file beside it.
 //   mosaic_bench --background FILE --tiles DIR --mosaic WxH --cell WxH
 //                [--mode hq|fast] [--method rgb|hsv|limited|dot] [--grid N] [--viewing]
-//                --out FILE.jpg
+//                [--paint-every-cell] --out FILE.jpg
+// --paint-every-cell brings every change to the screen before the next drain instead of
+// once per display frame, the reference the gathered painting is measured against.
 #include "app/MainFrame.h"
 #include "app/MosaicApp.h"
 #include "document/VelmoraDoc.h"
@@ -47,6 +49,7 @@ struct Options {
     QString method = QStringLiteral("rgb");
     int grid = 3;
     bool viewing = false;
+    bool paintEveryCell = false;
     QString out;
 };
 
@@ -78,9 +81,13 @@ Options parse(const QStringList& args)
             o.viewing = true;
             continue;
         }
+        if (key == QLatin1String("--paint-every-cell")) {
+            o.paintEveryCell = true;
+            continue;
+        }
         if (!key.startsWith(QStringLiteral("--")) || i + 1 >= args.size())
             fail("usage: --background FILE --tiles DIR --mosaic WxH --cell WxH [--mode hq|fast] "
-                 "[--method rgb|hsv|limited|dot] [--grid N] [--viewing] --out FILE.jpg");
+                 "[--method rgb|hsv|limited|dot] [--grid N] [--viewing] [--paint-every-cell] --out FILE.jpg");
         values[key.mid(2)] = args[++i];
     }
     const auto need = [&](const char* key) {
@@ -245,6 +252,7 @@ int main(int argc, char** argv)
     };
     // A viewing run measures the run itself: its pauses are left out.
     doc.runObserver.pause = [](int) {};
+    doc.runObserver.paintEveryCell = options.paintEveryCell;
     const size_t messagesBefore = prompts.messages().size();
     const int command = options.viewing ? (options.fast ? res::ID_MOSAIC_VIEW_FAST : res::ID_MOSAIC_VIEW_HQ)
                                         : (options.fast ? res::ID_MOSAIC_CREATE_FAST : res::ID_MOSAIC_CREATE_HQ);

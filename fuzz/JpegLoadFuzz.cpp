@@ -1,11 +1,16 @@
-// The JPEG loader of the imaging module, called through its exported entry point.
+// The JPEG loaders of the imaging module, called through their exported entry points:
+// the whole-picture load and the fast mode's sampled load, which decodes only the rows
+// it samples.
 #include "FuzzInput.h"
 
 #include "ik5/Ik5Api.h"
 
 #include <turbojpeg.h>
 
+#include <utility>
+
 extern "C" Ik5Handle IK5FileLoad(const char* path, int, int, const char*, const char*, const char*);
+extern "C" Ik5Handle IK5FileLoadSampled(const char* path, int width, int height);
 extern "C" void IK5FreeMemory(Ik5Handle handle);
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -23,5 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string& path = fuzz::writeInput("input.jpg", data, size);
     if (Ik5Handle handle = IK5FileLoad(path.c_str(), 0, 0, "", "", ""))
         IK5FreeMemory(handle);
+    // A cell smaller and one larger than the seed pictures: rows skipped and rows repeated.
+    for (const auto& [w, h] : {std::pair{7, 4}, std::pair{40, 23}})
+        if (Ik5Handle handle = IK5FileLoadSampled(path.c_str(), w, h))
+            IK5FreeMemory(handle);
     return 0;
 }

@@ -1,6 +1,9 @@
 // Replays the files named on the command line (each regular file of a named folder, in
 // name order) through the driver's LLVMFuzzerTestOneInput, so that a build without
-// libFuzzer (g++ with the sanitizers) runs a corpus. A crash ends the run at that file.
+// libFuzzer runs a corpus; the tests replay the seeds this way. A crash ends the run at
+// that file. libFuzzer's flags (arguments starting with '-') are ignored, so one command
+// line serves both forms. Nothing to replay is a failure: a seed folder that came out
+// empty must not pass as a clean run.
 #include "FuzzInput.h"
 
 #include <algorithm>
@@ -20,6 +23,8 @@ int main(int argc, char** argv)
         LLVMFuzzerInitialize(&argc, &argv);
     std::vector<fs::path> files;
     for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] == '-')
+            continue;
         const fs::path p(argv[i]);
         if (fs::is_directory(p)) {
             std::vector<fs::path> inFolder;
@@ -31,6 +36,10 @@ int main(int argc, char** argv)
         } else {
             files.push_back(p);
         }
+    }
+    if (files.empty()) {
+        std::fprintf(stderr, "no inputs to replay\n");
+        return 2;
     }
     for (const fs::path& p : files) {
         std::ifstream in(p, std::ios::binary);

@@ -59,6 +59,9 @@ public:
     void AddTileLine(int tile);
     // Rewrites tile i's line with its current mark and use count, and selects it.
     void RefreshTileLine(int tile);
+    // Rewrites tile i's line with the given mark and its use count, only when the text
+    // changes; the selection stays.
+    void RewriteTileLine(int tile, int enabled);
     // Selects tile i's line without showing its picture.
     void SelectTileLine(int tile);
     // Shows the selected line's tile picture in the main view.

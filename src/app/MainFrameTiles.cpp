@@ -8,6 +8,7 @@
 #include "mosaic/RZNView.h"
 
 #include <QListWidget>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -45,10 +46,25 @@ void CMainFrame::RefreshTileLine(int tile)
     // Only a list of exactly the tile lines is rewritten: another list's lines stay.
     if (tile < 0 || tile >= tiles || count != tiles)
         return;
+    RewriteTileLine(tile, document.tileEnabled[size_t(tile)]);
+    SetListSel(count - (tile + 1));
+}
+
+void CMainFrame::RewriteTileLine(int tile, int enabled)
+{
+    const int tiles = tileCount(document);
+    const int count = GetListCount();
+    if (tile < 0 || tile >= tiles || count != tiles)
+        return;
     const int line = count - (tile + 1);
-    DeleteListItem(line);
-    InsertListItem(FormatTileLine(line, tile, document.tileEnabled[size_t(tile)]), line);
-    SetListSel(line);
+    const QString text = FormatTileLine(line, tile, enabled);
+    // A line that reads the same is left alone, and a changed one keeps its place and
+    // selection: taking it out and putting it back would cost the list a new layout.
+    QListWidgetItem* item = tileList()->item(line);
+    if (!item || item->text() == text)
+        return;
+    const QSignalBlocker block(tileList());
+    item->setText(text);
 }
 
 void CMainFrame::SelectTileLine(int tile)

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -297,28 +298,30 @@ void CVelmoraView::OnDraw(QPainter& dc, const QRect& client)
     const QPoint scroll = ScrollPosition();
     dc.save();
     dc.translate(-scroll.x(), -scroll.y());
+    // The client rectangle in the picture's drawing coordinates. A print takes the whole
+    // scaled drawing; the pane draws only what is exposed.
+    const core::Rect shown{client.left() + scroll.x(), client.top() + scroll.y(),
+                           client.left() + scroll.x() + client.width(), client.top() + scroll.y() + client.height()};
+    constexpr int kFar = 1 << 30;
+    const core::Rect area = printing ? core::Rect{-kFar, -kFar, kFar, kFar} : shown;
     switch (displayMode) {
     case 1:
         if (!pic->IsBaseEmpty())
-            pic->DrawBaseScaled(dc, zoom);
+            pic->DrawBaseScaled(dc, zoom, area);
         break;
     case 2:
         if (!pic->IsOverEmpty())
-            pic->DrawOverScaled(dc, zoom);
+            pic->DrawOverScaled(dc, zoom, area);
         break;
     case 3:
         if (!pic->IsMaskEmpty())
-            pic->DrawMaskScaled(dc, zoom);
+            pic->DrawMaskScaled(dc, zoom, area);
         break;
     case 4:
-        if (fitToWindow) {
-            pic->DrawScaled(dc, zoom);
-        } else {
-            const core::Rect clip{client.left() + scroll.x(), client.top() + scroll.y(),
-                                  client.left() + scroll.x() + client.width(),
-                                  client.top() + scroll.y() + client.height()};
-            pic->DrawClip(dc, clip);
-        }
+        if (fitToWindow)
+            pic->DrawScaled(dc, zoom, area);
+        else
+            pic->DrawClip(dc, shown);
         break;
     default:
         break;
@@ -326,10 +329,12 @@ void CVelmoraView::OnDraw(QPainter& dc, const QRect& client)
     dc.restore();
 }
 
-void CVelmoraView::paintEvent(QPaintEvent*)
+// Only what is exposed is drawn.
+void CVelmoraView::paintEvent(QPaintEvent* event)
 {
     QPainter dc(viewport());
-    OnDraw(dc, viewport()->rect());
+    for (const QRect& exposed : event->region())
+        OnDraw(dc, exposed);
 
     // Rubber band of the running drag, inverted over the picture.
     if (!dragging || !moved || !ShownPicture())

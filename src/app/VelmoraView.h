@@ -51,7 +51,8 @@ public:
     void ResetCaptureClock();
 
     // Paints the pane's content: grey, then the picture by display mode. `client` is the
-    // pane rectangle in device coordinates; scroll offsets are applied here.
+    // pane rectangle, or an exposed part of it, in device coordinates; scroll offsets are
+    // applied here.
     void OnDraw(QPainter& dc, const QRect& client);
 
     // Commands of the view (also reachable through `commands`).

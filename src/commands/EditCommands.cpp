@@ -12,6 +12,7 @@
 #include "document/VelmoraDoc.h"
 #include "image/QvImage.h"
 #include "platform/InputBlocker.h"
+#include "platform/OutOfMemory.h"
 #include "platform/Profile.h"
 #include "platform/Prompts.h"
 #include "platform/ResourceString.h"
@@ -37,7 +38,6 @@ constexpr int kFileOpenFailed = 61458;
 
 const QString kFileFailure = QStringLiteral(
     "編集結果を履歴に保存できませんでした。画像は編集前の状態に戻りました。作業用フォルダの空き容量を確認してください。");
-const QString kMemoryFailure = QStringLiteral("メモリが不足しているため、処理を実行できませんでした。");
 
 DialogRunner& replacedRunner()
 {
@@ -173,7 +173,7 @@ void moveInHistory(CVelmoraDoc& doc, bool back)
         warn(platform::LoadQString(kFileOpenFailed));
         return;
     } catch (const std::bad_alloc&) {
-        warn(kMemoryFailure);
+        platform::WarnOutOfMemory();
         return;
     }
     repaintPicture(true);
@@ -294,6 +294,8 @@ void RunEditCommand(CVelmoraDoc& doc, const EditCommand& row)
             frame->ShowProgress();
             frame->SetProgressRange(0, row.progressHigh ? row.progressHigh(context)
                                                         : row.progressPerRow * picture->height);
+            // The bar starts empty, whatever the step before left in it.
+            frame->SetProgressPos(0);
         }
         const std::string scratch = QFile::encodeName(doc.GetTempFilePath(-1)).toStdString();
         if (legacy) {
@@ -327,7 +329,7 @@ void RunEditCommand(CVelmoraDoc& doc, const EditCommand& row)
         const QString rowText = !label.isEmpty() ? label : fromUtf8(row.rowText);
         history->AddStep(*picture, rowText.toStdString());
     } catch (const std::bad_alloc&) {
-        failure = kMemoryFailure;
+        failure = platform::OutOfMemoryText();
     } catch (const core::FileError&) {
         failure = kFileFailure;
     }

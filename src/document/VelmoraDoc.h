@@ -174,8 +174,12 @@ public:
     int SelectTileHSV(int col, int row, int k, int N);
     int SelectTileLimited(int col, int row, int limit);
     int SelectTileDot(int col, int row, int N);
-    // Statistics over the enabled, analysed tiles still in the tile list; ask
-    // CountedEnabledTiles first: with none, the means are 0.0, maxima 0.0, minima 255.0.
+    // True when the tile statistics hold one analysis on the current grid for every tile
+    // of the current list; a cleared or refilled list is analysed again before use.
+    bool TileStatisticsDescribeList();
+    // Statistics over the enabled, analysed tiles of the tile list, none when the
+    // statistics describe another list; ask CountedEnabledTiles first: with none, the
+    // means are 0.0, maxima 0.0, minima 255.0.
     int CountedEnabledTiles();
     double TileMeanRed();
     double TileMeanGreen();

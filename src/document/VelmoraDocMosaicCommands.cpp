@@ -103,7 +103,12 @@ bool CVelmoraDoc::LoadTileImage(int i)
     return false;
 }
 
-void CVelmoraDoc::ClearTileList() { tileEntries().clear(); }
+// The statistics go with the tiles they describe: the next run analyses the new list.
+void CVelmoraDoc::ClearTileList()
+{
+    tileEntries().clear();
+    tileStatistics().clear();
+}
 
 void CVelmoraDoc::DeleteTileTempFiles()
 {

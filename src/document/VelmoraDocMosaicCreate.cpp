@@ -15,6 +15,7 @@
 #include "core/Errors.h"
 #include "core/Host.h"
 #include "core/Numeric.h"
+#include "document/GatheredRepaints.h"
 #include "image/QvImage.h"
 #include "mosaic/CellOrder.h"
 #include "mosaic/MosaicRun.h"
@@ -22,6 +23,7 @@
 #include "mosaic/TilePrefetch.h"
 #include "mosaic/ViewingSettingsDlg.h"
 #include "platform/EventPump.h"
+#include "platform/OutOfMemory.h"
 #include "platform/Profile.h"
 #include "platform/Prompts.h"
 #include "platform/ResourceString.h"
@@ -54,7 +56,10 @@ void dropPicture(CQvImage*& picture)
     picture = nullptr;
 }
 
-void message(const QString& text) { platform::prompts().messageBox(text, QMessageBox::Ok); }
+void message(const QString& text, QMessageBox::Icon icon = QMessageBox::NoIcon)
+{
+    platform::prompts().messageBox(text, QMessageBox::Ok, icon);
+}
 
 int enabledTiles(const CVelmoraDoc& doc)
 {
@@ -75,30 +80,27 @@ void copyCellFromBase(CQvImage& picture, int col, int row, int cellWidth, int ce
                     size_t(cellWidth) * 3);
 }
 
-// The main view fits the picture it now shows.
-void showViewPicture()
-{
-    if (!g_pVelmoraView)
-        return;
-    g_pVelmoraView->fitToWindow = 1;
-    g_pVelmoraView->UpdateZoom();
-    g_pVelmoraView->viewport()->update();
-    g_pVelmoraView->UpdateScrollSizes();
-}
-
 class CreationRun {
 public:
     // viewing: one run of a viewing series: pauses after every cell and after the run,
     // the tiles analysed only in the series' first run, the prepared background or grey
     // under the cells not yet placed, and the reduced tiles kept for the next run.
     CreationRun(CVelmoraDoc& doc, bool fast, bool viewing = false) : doc(doc), fast(fast), viewing(viewing) {}
-    // False when the run did not start or stopped early.
+    // False when the run did not start or stopped early. Memory running out anywhere in
+    // the run ends it like an abort, with the out-of-memory message.
     bool run();
 
 private:
-    // Delivers the pending events; false when the run has been stopped meanwhile.
+    // How far the run has gone, for what running out of memory has to put back.
+    enum class Stage { NotStarted, Started, Committed };
+
+    bool runSteps();
+    void outOfMemory();
+    // Delivers the pending events; false when the run has been stopped meanwhile. The
+    // screen follows the run at the display's pace, input every step.
     bool drainAndCheck()
     {
+        repaints.beforeDrain();
         core::host().pumpEvents();
         return doc.busy != 0;
     }
@@ -110,7 +112,7 @@ private:
     void putBackSettings();
     void releaseErrorRows();
     // The run stopped: a check found it aborted, or no tile could be placed.
-    void endEarly(const QString& text);
+    void endEarly(const QString& text, QMessageBox::Icon icon = QMessageBox::NoIcon);
     bool tilePass();
     bool tileReviewPass();
     // Waits trunc(ms) milliseconds with the windows answering; over at once on abort.
@@ -128,8 +130,10 @@ private:
     const bool viewing;
     bool overridden = false;
     bool ended = false;
+    Stage stage = Stage::NotStarted;
     mosaic::MethodSettings userSettings;
     std::unique_ptr<mosaic::TilePrefetch> prefetch;
+    mosaic::GatheredRepaints repaints{doc.runObserver.paintEveryCell};
 };
 
 void CreationRun::putBackSettings()
@@ -152,16 +156,17 @@ void CreationRun::releaseErrorRows()
             std::vector<double>().swap(row);
 }
 
-void CreationRun::endEarly(const QString& text)
+void CreationRun::endEarly(const QString& text, QMessageBox::Icon icon)
 {
     ended = true;
+    repaints.show();
     prefetch.reset();
     // Whatever stopped the run, the processing window goes and busy is clear, so going
     // back to the background is possible.
     if (g_pVelmoraView)
         g_pVelmoraView->HideProgressDialog();
     doc.busy = 0;
-    message(text);
+    message(text, icon);
     putBackSettings();
     if (doc.selectionType == 2)
         releaseErrorRows();
@@ -176,17 +181,21 @@ bool CreationRun::tilePass()
     const int tiles = int(doc.tileNames.size());
     prefetch = std::make_unique<mosaic::TilePrefetch>(
         doc.tileSourcePaths, fast ? mosaic::TileLoadMode::Sampled : mosaic::TileLoadMode::Resampled,
-        doc.cellWidth, doc.cellHeight);
+        doc.cellWidth, doc.cellHeight, 0, 0, n);
+    // The main bar counts the tiles brought to the cell size.
+    core::Host& host = core::host();
+    host.setProgressRange(0, tiles);
+    host.setProgressPos(0);
+    if (!host.isProgressVisible())
+        host.showProgress();
     for (int i = 0; i < tiles; ++i) {
         if (!drainAndCheck())
             return false;
-        if (g_pMainFrame) {
-            g_pMainFrame->SelectTileLine(i);
-            g_pMainFrame->RefreshTileLine(i);
-        }
+        repaints.tileLine(i, doc.tileEnabled[size_t(i)]);
         dropPicture(doc.viewImage);
         doc.viewImage = new CQvImage;
         const bool loaded = prefetch->take(size_t(i), *doc.viewImage);
+        repaints.progress(i + 1);
         if (!loaded) {
             dropPicture(doc.viewImage);
             doc.tileEnabled[size_t(i)] = 0;
@@ -196,8 +205,8 @@ bool CreationRun::tilePass()
                 list->insert(list->end(), blocks, 0.0);
             continue;
         }
+        // The workers have analysed the picture into its n × n block colours.
         CQvImage& picture = *doc.viewImage;
-        picture.ComputeCellColors(n);
         const std::pair<std::vector<double>*, double*> stats[] = {
             {&doc.tileMeanR, picture.cellRed}, {&doc.tileMeanG, picture.cellGreen},
             {&doc.tileMeanB, picture.cellBlue}, {&doc.tileHue, picture.cellHue},
@@ -206,9 +215,10 @@ bool CreationRun::tilePass()
             list->insert(list->end(), values, values + blocks);
         // A reduced copy that cannot be written is found missing at placement.
         picture.SaveJpeg(doc.tileTempPaths[size_t(i)]);
-        showViewPicture();
+        repaints.mainViewPicture();
     }
     prefetch.reset();
+    repaints.show();
     if (tiles > 0 && !viewing) {
         if (!doc.viewImage)
             doc.viewImage = new CQvImage;
@@ -229,16 +239,14 @@ bool CreationRun::tileReviewPass()
     for (int i = 0; i < tiles; ++i) {
         if (!drainAndCheck())
             return false;
-        if (g_pMainFrame) {
-            g_pMainFrame->SelectTileLine(i);
-            g_pMainFrame->RefreshTileLine(i);
-        }
+        repaints.tileLine(i, doc.tileEnabled[size_t(i)]);
         dropPicture(doc.viewImage);
         doc.viewImage = new CQvImage;
         if (!doc.viewImage->LoadImageFile(doc.tileTempPaths[size_t(i)]))
             dropPicture(doc.viewImage);
-        showViewPicture();
+        repaints.mainViewPicture();
     }
+    repaints.show();
     return true;
 }
 
@@ -247,6 +255,8 @@ void CreationRun::pause(double ms)
     const int wait = core::truncToInt(ms);
     if (wait <= 0)
         return;
+    // What is waiting is shown before the wait, not after it.
+    repaints.show();
     if (doc.runObserver.pause)
         doc.runObserver.pause(wait);
     else
@@ -325,8 +335,7 @@ int CreationRun::chooseTile(int col, int row, int k, int N)
 
 void CreationRun::repaintCell(int col, int row)
 {
-    if (g_pRZNView)
-        g_pRZNView->InvalidateCell(col, row, doc.cellWidth, doc.cellHeight, doc.rowCount);
+    repaints.cell(col, row, doc.cellWidth, doc.cellHeight, doc.rowCount);
 }
 
 bool CreationRun::placementPass()
@@ -358,8 +367,7 @@ bool CreationRun::placementPass()
         }
         doc.placedTiles.push_back(t);
         doc.tileUseCount[size_t(t)] += 1;
-        if (g_pMainFrame)
-            g_pMainFrame->RefreshTileLine(t);
+        repaints.tileLine(t, doc.tileEnabled[size_t(t)]);
         CQvImage& tile = *doc.tileImage;
         if (doc.correctTiles)
             tile.ShiftTowardColor(mosaic::cellTargetColor(doc.cellStatistics(), col, row, doc.colCount, doc.gridSize),
@@ -384,6 +392,8 @@ bool CreationRun::placementPass()
 
 void CreationRun::finish()
 {
+    // The last cells and counts are on the screen before the run ends.
+    repaints.show();
     if (doc.selectionType == 2)
         releaseErrorRows();
     const int C = doc.mosaicWidth / doc.cellWidth;
@@ -393,8 +403,10 @@ void CreationRun::finish()
     mosaic::ApplyOrder(doc.cellCols, raster);
     mosaic::ApplyOrder(doc.cellRows, raster);
 
-    // The grid the run used, before the user's own settings come back.
-    mosaic::CompletedRun& last = doc.lastRun;
+    // The grid the run used, before the user's own settings come back. Everything the
+    // run keeps is copied first and then moved in, so that memory running out on the way
+    // leaves the last completed run as it was.
+    mosaic::CompletedRun last;
     last.present = true;
     last.placedTiles = doc.placedTiles;
     last.orderCols = doc.orderCols;
@@ -409,6 +421,10 @@ void CreationRun::finish()
     last.cellHeight = doc.cellHeight;
     last.rowCount = doc.rowCount;
     last.colCount = doc.colCount;
+    std::vector<int> mixCols = doc.orderCols;
+    std::vector<int> mixRows = doc.orderRows;
+    doc.lastRun = std::move(last);
+    stage = Stage::Committed;
 
     putBackSettings();
     doc.lastMosaicWidth = doc.mosaicWidth;
@@ -417,8 +433,8 @@ void CreationRun::finish()
     doc.lastCellHeight = doc.cellHeight;
     doc.lastRowCount = doc.rowCount;
     doc.lastColCount = doc.colCount;
-    doc.mixCols = doc.orderCols;
-    doc.mixRows = doc.orderRows;
+    doc.mixCols = std::move(mixCols);
+    doc.mixRows = std::move(mixRows);
 
     bool snapshotWritten = true;
     try {
@@ -426,6 +442,8 @@ void CreationRun::finish()
             CQvImage::DeleteFileIfExists(localPath(doc.GetTempFilePath(1)));
         doc.backgroundImage->WriteTempFile(localPath(doc.GetTempFilePath(1)));
     } catch (const core::FileError&) {
+        snapshotWritten = false;
+    } catch (const std::bad_alloc&) {
         snapshotWritten = false;
     }
     // Forward is offered only for a mosaic that is really on disk.
@@ -469,6 +487,35 @@ void CreationRun::finish()
 
 bool CreationRun::run()
 {
+    try {
+        return runSteps();
+    } catch (const std::bad_alloc&) {
+        outOfMemory();
+        return false;
+    }
+}
+
+// A very large mosaic can run out of memory at any step. Before the background's snapshot
+// is written nothing but the settings has changed; after it, everything goes back as on
+// an abort; once the run is committed its mosaic stays and only the clean-up is left.
+void CreationRun::outOfMemory()
+{
+    // The background preparation blocks the main window while it works.
+    core::host().enableMainWindow();
+    if (stage == Stage::Started && !ended) {
+        endEarly(platform::OutOfMemoryText(), QMessageBox::Warning);
+        return;
+    }
+    prefetch.reset();
+    putBackSettings();
+    if (g_pVelmoraView)
+        g_pVelmoraView->HideProgressDialog();
+    doc.busy = 0;
+    platform::WarnOutOfMemory();
+}
+
+bool CreationRun::runSteps()
+{
     if (doc.busy)
         return false;
     // Nothing to work on: the commands are enabled only with a background and settings.
@@ -500,10 +547,7 @@ bool CreationRun::run()
     doc.placedTiles.clear();
     // Later runs of a series reuse the first run's analysis, unless the tile list no
     // longer matches it.
-    const size_t blocks = size_t(doc.gridSize) * size_t(doc.gridSize);
-    const bool analyseTiles = !viewing || doc.repetitionCounter == 0 ||
-                              doc.tileMeanR.size() != doc.tileNames.size() * blocks ||
-                              !doc.tileStatistics().consistent();
+    const bool analyseTiles = !viewing || doc.repetitionCounter == 0 || !doc.TileStatisticsDescribeList();
     if (analyseTiles)
         doc.tileStatistics().clear();
     doc.cellStatistics().clear();
@@ -527,8 +571,12 @@ bool CreationRun::run()
         doc.backgroundSaved = 0;
         message(platform::LoadQString(res::IDS_FILE_SAVE_FAILED));
         return false;
+    } catch (const std::bad_alloc&) {
+        doc.backgroundSaved = 0;
+        throw;
     }
     doc.backgroundSaved = 1;
+    stage = Stage::Started;
     std::fill(doc.tileUseCount.begin(), doc.tileUseCount.end(), 0);
 
     if (!(analyseTiles ? tilePass() : tileReviewPass())) {

@@ -7,9 +7,17 @@
 
 namespace {
 
+// The enabled flags to pair with the tile statistics: none when the statistics describe
+// another tile list, so that no reader takes a tile's analysis for another tile's.
+const std::vector<int>& flagsForStatistics(CVelmoraDoc& doc)
+{
+    static const std::vector<int> none;
+    return doc.TileStatisticsDescribeList() ? doc.tileEnabled : none;
+}
+
 mosaic::SelectionLists selectionLists(CVelmoraDoc& doc)
 {
-    return {doc.tileStatistics(), doc.cellStatistics(), doc.tileEnabled, doc.tileUseCount, doc.tileScores,
+    return {doc.tileStatistics(), doc.cellStatistics(), flagsForStatistics(doc), doc.tileUseCount, doc.tileScores,
             doc.candidateList};
 }
 
@@ -70,49 +78,59 @@ int CVelmoraDoc::SelectTileDot(int col, int row, int /*N*/)
     return mosaic::selectDotTile(lists, errors, how, col, row);
 }
 
-int CVelmoraDoc::CountedEnabledTiles() { return mosaic::countedTiles(tileStatistics(), tileEnabled, gridSize); }
+bool CVelmoraDoc::TileStatisticsDescribeList()
+{
+    const mosaic::TileStatisticsLists tiles = tileStatistics();
+    return gridSize > 0 && tiles.consistent() &&
+           tiles.meanR.size() == tileNames.size() * size_t(gridSize) * size_t(gridSize);
+}
+
+int CVelmoraDoc::CountedEnabledTiles()
+{
+    return mosaic::countedTiles(tileStatistics(), flagsForStatistics(*this), gridSize);
+}
 
 double CVelmoraDoc::TileMeanRed()
 {
-    return mosaic::enabledTileMean(tileStatistics(), tileEnabled, gridSize, mosaic::Channel::Red);
+    return mosaic::enabledTileMean(tileStatistics(), flagsForStatistics(*this), gridSize, mosaic::Channel::Red);
 }
 
 double CVelmoraDoc::TileMeanGreen()
 {
-    return mosaic::enabledTileMean(tileStatistics(), tileEnabled, gridSize, mosaic::Channel::Green);
+    return mosaic::enabledTileMean(tileStatistics(), flagsForStatistics(*this), gridSize, mosaic::Channel::Green);
 }
 
 double CVelmoraDoc::TileMeanBlue()
 {
-    return mosaic::enabledTileMean(tileStatistics(), tileEnabled, gridSize, mosaic::Channel::Blue);
+    return mosaic::enabledTileMean(tileStatistics(), flagsForStatistics(*this), gridSize, mosaic::Channel::Blue);
 }
 
 double CVelmoraDoc::TileMaxRed()
 {
-    return mosaic::enabledTileMax(tileStatistics(), tileEnabled, gridSize, mosaic::Channel::Red);
+    return mosaic::enabledTileMax(tileStatistics(), flagsForStatistics(*this), gridSize, mosaic::Channel::Red);
 }
 
 double CVelmoraDoc::TileMinRed()
 {
-    return mosaic::enabledTileMin(tileStatistics(), tileEnabled, gridSize, mosaic::Channel::Red);
+    return mosaic::enabledTileMin(tileStatistics(), flagsForStatistics(*this), gridSize, mosaic::Channel::Red);
 }
 
 double CVelmoraDoc::TileMaxGreen()
 {
-    return mosaic::enabledTileMax(tileStatistics(), tileEnabled, gridSize, mosaic::Channel::Green);
+    return mosaic::enabledTileMax(tileStatistics(), flagsForStatistics(*this), gridSize, mosaic::Channel::Green);
 }
 
 double CVelmoraDoc::TileMinGreen()
 {
-    return mosaic::enabledTileMin(tileStatistics(), tileEnabled, gridSize, mosaic::Channel::Green);
+    return mosaic::enabledTileMin(tileStatistics(), flagsForStatistics(*this), gridSize, mosaic::Channel::Green);
 }
 
 double CVelmoraDoc::TileMaxBlue()
 {
-    return mosaic::enabledTileMax(tileStatistics(), tileEnabled, gridSize, mosaic::Channel::Blue);
+    return mosaic::enabledTileMax(tileStatistics(), flagsForStatistics(*this), gridSize, mosaic::Channel::Blue);
 }
 
 double CVelmoraDoc::TileMinBlue()
 {
-    return mosaic::enabledTileMin(tileStatistics(), tileEnabled, gridSize, mosaic::Channel::Blue);
+    return mosaic::enabledTileMin(tileStatistics(), flagsForStatistics(*this), gridSize, mosaic::Channel::Blue);
 }

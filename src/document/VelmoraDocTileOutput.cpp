@@ -15,6 +15,7 @@
 #include "mosaic/MosaicRun.h"
 #include "mosaic/RZNView.h"
 #include "mosaic/RowRangeDlg.h"
+#include "platform/OutOfMemory.h"
 #include "platform/Profile.h"
 #include "platform/Prompts.h"
 #include "platform/ResourceString.h"
@@ -88,6 +89,38 @@ private:
     std::unique_ptr<CQvImage> picture;
     bool ready = false;
 };
+
+// Input to the main window blocked and the wait cursor up while it lives; both come back
+// however the work ends.
+class BusyWindow {
+public:
+    BusyWindow()
+    {
+        core::host().disableMainWindow();
+        core::host().beginWaitCursor();
+    }
+    ~BusyWindow()
+    {
+        core::host().enableMainWindow();
+        core::host().endWaitCursor();
+    }
+    BusyWindow(const BusyWindow&) = delete;
+    BusyWindow& operator=(const BusyWindow&) = delete;
+};
+
+// Runs a tile output. Pictures are loaded at their own size and the background at the
+// mosaic's, so memory can run out: the output stops with the message every command
+// shows, the main window usable again.
+template <class Output>
+void withinMemory(Output&& output)
+{
+    try {
+        output();
+    } catch (const std::bad_alloc&) {
+        core::host().enableMainWindow();
+        platform::WarnOutOfMemory();
+    }
+}
 
 // A picture of w × h with every byte 0.
 void makeBlank(CQvImage& picture, int w, int h)
@@ -256,39 +289,36 @@ QPoint selectedCell(const mosaic::CompletedRun& run)
 
 void CVelmoraDoc::OnSaveCorrectedTile()
 {
-    if (busy || !lastRun.present)
-        return;
-    const QPoint cell = selectedCell(lastRun);
-    const QString proposed = threeDigits(cell.x()) + QStringLiteral("_") + threeDigits(cell.y());
-    const QString path = platform::prompts().saveFileName(platform::FileKind::TilePictures, QString(), proposed,
-                                                          kJpegFilter, QStringLiteral("jpg"), true);
-    if (path.isEmpty())
-        return;
+    withinMemory([this] {
+        if (busy || !lastRun.present)
+            return;
+        const QPoint cell = selectedCell(lastRun);
+        const QString proposed = threeDigits(cell.x()) + QStringLiteral("_") + threeDigits(cell.y());
+        const QString path =
+            platform::prompts().saveFileName(platform::FileKind::TilePictures, QString(), proposed, kJpegFilter,
+                                             QStringLiteral("jpg"), true);
+        if (path.isEmpty())
+            return;
 
-    core::Host& host = core::host();
-    host.disableMainWindow();
-    host.beginWaitCursor();
-    const int rowFromBottom = lastRun.rowCount - cell.y() - 1;
-    ScratchBackground scratch(*this);
-    if (blendBackground && !scratch.read()) {
-        saveFailed();
-        host.enableMainWindow();
-        host.endWaitCursor();
-        return;
-    }
-    CQvImage corrected;
-    const bool built = BuildCorrectedTile(cell.x(), rowFromBottom, blendBackground ? scratch.prepared() : nullptr,
-                                          corrected);
-    if (!built) {
-        // Nothing could be built for this cell, so nothing is saved or marked.
-        saveFailed();
-    } else {
-        if (!corrected.SaveJpeg(localPath(path)))
+        const BusyWindow busyWindow;
+        const int rowFromBottom = lastRun.rowCount - cell.y() - 1;
+        ScratchBackground scratch(*this);
+        if (blendBackground && !scratch.read()) {
             saveFailed();
-        markCell(*this, cell.x(), rowFromBottom);
-    }
-    host.enableMainWindow();
-    host.endWaitCursor();
+            return;
+        }
+        CQvImage corrected;
+        const bool built =
+            BuildCorrectedTile(cell.x(), rowFromBottom, blendBackground ? scratch.prepared() : nullptr, corrected);
+        if (!built) {
+            // Nothing could be built for this cell, so nothing is saved or marked.
+            saveFailed();
+        } else {
+            if (!corrected.SaveJpeg(localPath(path)))
+                saveFailed();
+            markCell(*this, cell.x(), rowFromBottom);
+        }
+    });
 }
 
 // ----- marking of saved cells
@@ -374,8 +404,7 @@ void autoSave(CVelmoraDoc& doc, AutoSaveKind kind)
             // The viewer follows the loop: its selection, the tile list and the main view.
             if (viewer)
                 viewer->SelectTileAt(c * xStep, r * yStep);
-            host.disableMainWindow();
-            host.beginWaitCursor();
+            const BusyWindow busyWindow;
             const int rowFromBottom = rows - r - 1;
             CQvImage corrected;
             const QString file = rowFolder + QStringLiteral("/") + baseName + threeDigits(c) + QStringLiteral("_") +
@@ -386,13 +415,9 @@ void autoSave(CVelmoraDoc& doc, AutoSaveKind kind)
                 corrected.SaveJpeg(localPath(file));
             if (!saved) {
                 saveFailed();
-                host.enableMainWindow();
-                host.endWaitCursor();
                 return;
             }
             markCell(doc, c, rowFromBottom);
-            host.enableMainWindow();
-            host.endWaitCursor();
         }
     }
 
@@ -414,8 +439,17 @@ void autoSave(CVelmoraDoc& doc, AutoSaveKind kind)
 
 } // namespace
 
-void CVelmoraDoc::OnAutoSaveAllTiles() { autoSave(*this, AutoSaveKind::All); }
+void CVelmoraDoc::OnAutoSaveAllTiles()
+{
+    withinMemory([this] { autoSave(*this, AutoSaveKind::All); });
+}
 
-void CVelmoraDoc::OnAutoSaveTilesByRow() { autoSave(*this, AutoSaveKind::Row); }
+void CVelmoraDoc::OnAutoSaveTilesByRow()
+{
+    withinMemory([this] { autoSave(*this, AutoSaveKind::Row); });
+}
 
-void CVelmoraDoc::OnAutoSaveTileRange() { autoSave(*this, AutoSaveKind::Range); }
+void CVelmoraDoc::OnAutoSaveTileRange()
+{
+    withinMemory([this] { autoSave(*this, AutoSaveKind::Range); });
+}

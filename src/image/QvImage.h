@@ -70,6 +70,13 @@ public:
     void DrawBaseScaled(QPainter& dc, float scale);
     void DrawMaskScaled(QPainter& dc, float scale);
     void DrawOverScaled(QPainter& dc, float scale);
+    // The same drawings limited to `area` of the target (a pane's exposed rectangle): the
+    // pixels inside it are those of the whole drawing, nothing outside it is touched, and
+    // only the part inside is reduced.
+    void DrawScaled(QPainter& dc, float scale, const core::Rect& area);
+    void DrawBaseScaled(QPainter& dc, float scale, const core::Rect& area);
+    void DrawMaskScaled(QPainter& dc, float scale, const core::Rect& area);
+    void DrawOverScaled(QPainter& dc, float scale, const core::Rect& area);
     void DrawRegion(QPainter& dc, int left, int top, int right, int bottom);
     void DrawClip(QPainter& dc, const core::Rect& clip);
 

@@ -43,8 +43,9 @@ void paintTopDown(QPainter& dc, const uint8_t* buf, int width, int height, size_
 namespace {
 
 // Draws one buffer of the picture scaled by s with its top-left corner at the scaled
-// draw origin.
-void drawBufferScaled(QPainter& dc, const CQvImage& pic, const uint8_t* buf, float scale)
+// draw origin; with an area, only the part of that drawing inside it.
+void drawBufferScaled(QPainter& dc, const CQvImage& pic, const uint8_t* buf, float scale,
+                      const core::Rect* area = nullptr)
 {
     // buf is null also for a buffer made for another size.
     if (!buf || pic.width <= 0 || pic.height <= 0)
@@ -58,36 +59,49 @@ void drawBufferScaled(QPainter& dc, const CQvImage& pic, const uint8_t* buf, flo
         return;
     const size_t stride = pic.Stride();
     const size_t bpp = pic.bytesPerPixel > 0 ? size_t(pic.bytesPerPixel) : 3;
+    const core::Rect whole{dx, dy, dx + dw, dy + dh};
+    const core::Rect part = area ? whole.intersected(*area) : whole;
+    if (part.isEmpty())
+        return;
 
     if (s >= 1.0) {
+        // The painter picks the replicated pixels of the part from the whole stretch.
+        dc.save();
+        dc.setClipRect(QRect(part.left, part.top, part.width(), part.height()), Qt::IntersectClip);
         paintBottomUp(dc, buf, pic.width, pic.height, stride, QRect(0, 0, pic.width, pic.height),
                       QRect(dx, dy, dw, dh));
+        dc.restore();
         return;
     }
 
     // Nearest neighbour anchored at the bottom-left corner: reduced buffer row i (0 =
-    // bottom) takes source row trunc(i / s), column x takes column trunc(x / s). The
-    // reduced rows are stored top-down so that they paint without a flip.
-    const size_t outStride = core::stride24(dw);
-    std::vector<uint8_t> reduced(outStride * size_t(dh), 0);
-    std::vector<size_t> columnOffset(static_cast<size_t>(dw));
-    for (int x = 0; x < dw; ++x) {
+    // bottom) takes source row trunc(i / s), column x takes column trunc(x / s). Only the
+    // part's rows and columns are reduced; they are stored top-down so that they paint
+    // without a flip.
+    const int pw = part.width();
+    const int ph = part.height();
+    const size_t outStride = core::stride24(pw);
+    std::vector<uint8_t> reduced(outStride * size_t(ph), 0);
+    std::vector<size_t> columnOffset(static_cast<size_t>(pw));
+    for (int j = 0; j < pw; ++j) {
+        const int x = part.left - dx + j;
         const int sx = std::min(core::truncToInt(double(x) / s), pic.width - 1);
-        columnOffset[size_t(x)] = size_t(sx) * bpp;
+        columnOffset[size_t(j)] = size_t(sx) * bpp;
     }
-    for (int i = 0; i < dh; ++i) {
+    for (int t = 0; t < ph; ++t) {
+        const int i = dh - 1 - (part.top - dy + t);
         const int sy = std::min(core::truncToInt(double(i) / s), pic.height - 1);
         const uint8_t* from = buf + size_t(sy) * stride;
-        uint8_t* to = reduced.data() + size_t(dh - 1 - i) * outStride;
-        for (int x = 0; x < dw; ++x) {
-            const uint8_t* p = from + columnOffset[size_t(x)];
+        uint8_t* to = reduced.data() + size_t(t) * outStride;
+        for (int j = 0; j < pw; ++j) {
+            const uint8_t* p = from + columnOffset[size_t(j)];
             to[0] = p[0];
             to[1] = p[1];
             to[2] = p[2];
             to += 3;
         }
     }
-    paintTopDown(dc, reduced.data(), dw, dh, outStride, QPoint(dx, dy));
+    paintTopDown(dc, reduced.data(), pw, ph, outStride, QPoint(part.left, part.top));
 }
 
 // Recomposes when a layer changed and all three layers exist; otherwise the flags stay.
@@ -120,6 +134,27 @@ void CQvImage::DrawMaskScaled(QPainter& dc, float scale)
 void CQvImage::DrawOverScaled(QPainter& dc, float scale)
 {
     drawBufferScaled(dc, *this, HasOver() ? overPixels : nullptr, scale);
+}
+
+void CQvImage::DrawScaled(QPainter& dc, float scale, const core::Rect& area)
+{
+    recomposeIfDirty(*this);
+    drawBufferScaled(dc, *this, HasPixels() ? pixels : nullptr, scale, &area);
+}
+
+void CQvImage::DrawBaseScaled(QPainter& dc, float scale, const core::Rect& area)
+{
+    drawBufferScaled(dc, *this, HasBase() ? basePixels : nullptr, scale, &area);
+}
+
+void CQvImage::DrawMaskScaled(QPainter& dc, float scale, const core::Rect& area)
+{
+    drawBufferScaled(dc, *this, HasMask() ? maskPixels : nullptr, scale, &area);
+}
+
+void CQvImage::DrawOverScaled(QPainter& dc, float scale, const core::Rect& area)
+{
+    drawBufferScaled(dc, *this, HasOver() ? overPixels : nullptr, scale, &area);
 }
 
 void CQvImage::DrawRegion(QPainter& dc, int left, int top, int right, int bottom)

@@ -181,11 +181,16 @@ bool CQvImage::BeginResample(int newWidth, int newHeight, int& oldWidth, int& ol
         return false;
     // What can fail comes first: a refused size or a lack of memory leaves the picture whole.
     uint8_t* fresh = AllocPictureBuffer(newWidth, newHeight);
-    try {
-        CommitToBase();
-    } catch (...) {
-        FreeBuffer(fresh);
-        throw;
+    // The rows become the base the resampling reads, as a commit would copy them; they are
+    // handed over rather than copied, since the picture gets new rows anyway (a copy of a
+    // full-size photograph costs a third of its decoding).
+    if (HasPixels()) {
+        FreeBase();
+        basePixels = pixels;
+        pixels = nullptr;
+        MadeForCurrentSize(basePixels, baseMadeFor);
+    } else {
+        DropStaleBase();
     }
     RecordBufferSizes();
     // An overlay or mask of the old size would be read past its end by a paint during the row steps.

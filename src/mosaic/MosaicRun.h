@@ -64,11 +64,14 @@ enum class RunPhase { Tiles, Background, Cells, Order, Placement };
 // a phase ends normally, cellPlaced after a cell's tile is written and repainted, with the
 // number of cells placed so far. pause, when set, stands in for the wait of a viewing
 // run's pauses (after a cell, after the run) and gets the pause in milliseconds; tests
-// and the measuring tool use it to run without waiting.
+// and the measuring tool use it to run without waiting. paintEveryCell brings every
+// change to the screen before the next drain instead of once per display frame (the
+// reference the gathered painting is measured and checked against).
 struct RunObserver {
     std::function<void(RunPhase)> phaseDone;
     std::function<void(int)> cellPlaced;
     std::function<void(int)> pause;
+    bool paintEveryCell = false;
 };
 
 } // namespace mosaic

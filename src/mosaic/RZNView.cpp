@@ -13,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -167,7 +168,9 @@ void CRZNView::OnDraw(QPainter& dc, const QRect& client)
     if (!pic)
         return;
     if (fitToWindow) {
-        pic->DrawScaled(dc, zoom);
+        pic->DrawScaled(dc, zoom,
+                        core::Rect{client.left(), client.top(), client.left() + client.width(),
+                                   client.top() + client.height()});
         return;
     }
     const QPoint scroll = ScrollPosition();
@@ -179,10 +182,12 @@ void CRZNView::OnDraw(QPainter& dc, const QRect& client)
     dc.restore();
 }
 
-void CRZNView::paintEvent(QPaintEvent*)
+// Only what is exposed is drawn: a placed cell costs its own rectangle, not the pane.
+void CRZNView::paintEvent(QPaintEvent* event)
 {
     QPainter dc(viewport());
-    OnDraw(dc, viewport()->rect());
+    for (const QRect& exposed : event->region())
+        OnDraw(dc, exposed);
 }
 
 // ----- cell lookup

@@ -27,7 +27,8 @@ public:
 
     // Runs for every new or opened document: scroll sizes 100 × 100, zoom 1, no cell selected.
     void OnInitialUpdate();
-    // Grey pane, then the picture: scaled by zoom when fitting, else the part in view.
+    // Grey, then the picture over the client rectangle `client` of the pane (the whole
+    // pane or an exposed part of it): scaled by zoom when fitting, else the part in view.
     void OnDraw(QPainter& dc, const QRect& client);
     // Fitting: the smaller of the two pane-to-picture ratios (no upper limit); else 1.
     void UpdateZoom();

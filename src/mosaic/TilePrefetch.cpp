@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 namespace mosaic {
 
@@ -15,8 +16,9 @@ struct TilePrefetch::Slot {
 };
 
 TilePrefetch::TilePrefetch(std::vector<std::string> sourcePaths, TileLoadMode mode_, int cellWidth_,
-                           int cellHeight_, int workers, size_t ahead_)
-    : paths(std::move(sourcePaths)), mode(mode_), cellWidth(cellWidth_), cellHeight(cellHeight_)
+                           int cellHeight_, int workers, size_t ahead_, int gridSize_)
+    : paths(std::move(sourcePaths)), mode(mode_), cellWidth(cellWidth_), cellHeight(cellHeight_),
+      gridSize(gridSize_)
 {
     if (workers <= 0)
         workers = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
@@ -39,18 +41,23 @@ TilePrefetch::~TilePrefetch()
 }
 
 bool TilePrefetch::loadTile(const std::string& path, TileLoadMode mode, int cellWidth, int cellHeight,
-                            CQvImage& picture)
+                            CQvImage& picture, int gridSize)
 {
-    if (mode == TileLoadMode::Sampled)
-        return picture.LoadImageFileResized(path, cellWidth, cellHeight);
-    if (!picture.LoadImageFile(path))
-        return false;
-    if (picture.width > cellWidth && picture.height > cellHeight)
-        picture.ResampleAreaAverage(cellWidth, cellHeight);
-    else
-        picture.ResampleBilinear(cellWidth, cellHeight);
-    // Only the cell-size picture is used: the full-size rows kept as the base go now.
-    picture.FreeBase();
+    if (mode == TileLoadMode::Sampled) {
+        if (!picture.LoadImageFileResized(path, cellWidth, cellHeight))
+            return false;
+    } else {
+        if (!picture.LoadImageFile(path))
+            return false;
+        if (picture.width > cellWidth && picture.height > cellHeight)
+            picture.ResampleAreaAverage(cellWidth, cellHeight);
+        else
+            picture.ResampleBilinear(cellWidth, cellHeight);
+        // Only the cell-size picture is used: the full-size rows kept as the base go now.
+        picture.FreeBase();
+    }
+    if (gridSize > 0)
+        picture.ComputeCellColors(gridSize);
     return true;
 }
 
@@ -71,7 +78,7 @@ void TilePrefetch::work()
         auto picture = std::make_unique<CQvImage>();
         bool loaded = false;
         try {
-            loaded = loadTile(paths[i], mode, cellWidth, cellHeight, *picture);
+            loaded = loadTile(paths[i], mode, cellWidth, cellHeight, *picture, gridSize);
         } catch (const std::bad_alloc&) {
             loaded = false;
         }
@@ -103,7 +110,7 @@ bool TilePrefetch::take(size_t i, CQvImage& picture)
     }
     if (!slot) {
         // No workers: loaded here, with the progress and events of the calling thread.
-        return loadTile(paths[i], mode, cellWidth, cellHeight, picture);
+        return loadTile(paths[i], mode, cellWidth, cellHeight, picture, gridSize);
     }
     changed.notify_all();
     CQvImage& from = *slot->picture;
@@ -119,6 +126,10 @@ bool TilePrefetch::take(size_t i, CQvImage& picture)
     picture.bytesPerPixel = from.bytesPerPixel;
     picture.bitCount = from.bitCount;
     picture.fileName = from.fileName;
+    // The block colours change hands too; the caller's old ones go with the worker's picture.
+    for (auto cells : {&CQvImage::cellRed, &CQvImage::cellGreen, &CQvImage::cellBlue, &CQvImage::cellHue,
+                       &CQvImage::cellChroma, &CQvImage::cellLuma})
+        std::swap(picture.*cells, from.*cells);
     return slot->loaded;
 }
 

@@ -366,6 +366,19 @@ inline constexpr int IDC_TC_BASE_GROUP = 1227;              // "ベース設定"
 inline constexpr int IDC_TC_COLOR1_GROUP = 1228;            // frame round colour 1
 // button dialog (template 180)
 inline constexpr int IDD_BUTTON_EFFECT = 180;
+// maximum and minimum brightness dialog (template 147): the nine shape radios, one group
+inline constexpr int IDD_MAX_MIN_BRIGHTNESS = 147;
+inline constexpr int IDC_MM_CIRCLE = 1059;
+inline constexpr int IDC_MM_SQUARE = 1060;
+inline constexpr int IDC_MM_DIAMOND = 1061;
+inline constexpr int IDC_MM_HORIZONTAL = 1062;
+inline constexpr int IDC_MM_VERTICAL = 1187;
+inline constexpr int IDC_MM_RISING = 1188;
+inline constexpr int IDC_MM_FALLING = 1193;
+inline constexpr int IDC_MM_CROSS = 1194;
+inline constexpr int IDC_MM_DIAGONAL_CROSS = 1195;
+// Japanese paper dialog (template 181): radius 1066, hidden rank 1067, roughness 1068
+inline constexpr int IDD_JAPANESE_PAPER = 181;
 // outline dialog (template 162): the direction radios beside the shared first radio 1059,
 // in the order of the direction index; 1187 is the hidden centre
 inline constexpr int IDD_OUTLINE = 162;

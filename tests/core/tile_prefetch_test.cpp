@@ -70,18 +70,34 @@ TEST_F(TilePrefetchTest, PrefetchedTilesHaveTheBytesOfALoadOnTheCallingThread)
     }
     for (const mosaic::TileLoadMode mode : {mosaic::TileLoadMode::Resampled, mosaic::TileLoadMode::Sampled}) {
         for (const int workers : {1, 3}) {
-            mosaic::TilePrefetch prefetch(paths, mode, 40, 30, workers, 2);
-            for (size_t i = 0; i < paths.size(); ++i) {
-                CQvImage expected;
-                const bool expectedLoaded = mosaic::TilePrefetch::loadTile(paths[i], mode, 40, 30, expected);
+            // With a grid size the tiles come analysed, with the numbers of an analysis on
+            // the calling thread.
+            for (const int grid : {0, 3}) {
+                mosaic::TilePrefetch prefetch(paths, mode, 40, 30, workers, 2, grid);
                 CQvImage got;
-                const bool loaded = prefetch.take(i, got);
-                ASSERT_EQ(loaded, expectedLoaded) << paths[i];
-                if (!loaded)
-                    continue;
-                EXPECT_EQ(got.width, 40);
-                EXPECT_EQ(got.height, 30);
-                EXPECT_EQ(bytes(got), bytes(expected)) << paths[i] << " workers " << workers;
+                for (size_t i = 0; i < paths.size(); ++i) {
+                    CQvImage expected;
+                    const bool expectedLoaded = mosaic::TilePrefetch::loadTile(paths[i], mode, 40, 30, expected);
+                    const bool loaded = prefetch.take(i, got);
+                    ASSERT_EQ(loaded, expectedLoaded) << paths[i];
+                    if (!loaded)
+                        continue;
+                    EXPECT_EQ(got.width, 40);
+                    EXPECT_EQ(got.height, 30);
+                    EXPECT_EQ(bytes(got), bytes(expected)) << paths[i] << " workers " << workers;
+                    if (grid == 0) {
+                        EXPECT_EQ(got.cellRed, nullptr);
+                        continue;
+                    }
+                    expected.ComputeCellColors(grid);
+                    for (auto cells : {&CQvImage::cellRed, &CQvImage::cellGreen, &CQvImage::cellBlue,
+                                       &CQvImage::cellHue, &CQvImage::cellChroma, &CQvImage::cellLuma}) {
+                        ASSERT_NE(got.*cells, nullptr);
+                        EXPECT_EQ(std::vector<double>(got.*cells, got.*cells + 9),
+                                  std::vector<double>(expected.*cells, expected.*cells + 9))
+                            << paths[i];
+                    }
+                }
             }
         }
     }

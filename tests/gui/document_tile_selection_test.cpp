@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -107,14 +108,33 @@ TEST_F(DocumentSelectionTest, StatisticsFollowTheGridSizeAndTheEnabledTiles)
     EXPECT_DOUBLE_EQ(doc->TileMeanGreen(), 100.0);
     EXPECT_DOUBLE_EQ(doc->TileMaxBlue(), 100.0);
     EXPECT_DOUBLE_EQ(doc->TileMinGreen(), 100.0);
-    // On a 2 × 2 grid the four single blocks make one tile, which is enabled.
-    doc->gridSize = 2;
-    EXPECT_EQ(doc->CountedEnabledTiles(), 1);
-    EXPECT_DOUBLE_EQ(doc->TileMeanRed(), (103.0 + 106.0 + 109.0 + 112.0) / 4);
-    // The tile list was cleared while the statistics stayed.
-    doc->tileEntries().clear();
-    EXPECT_EQ(doc->CountedEnabledTiles(), 0);
-    EXPECT_EQ(doc->TileMeanRed(), 0.0);
+}
+
+TEST_F(DocumentSelectionTest, StatisticsOfAnotherGridOrListDescribeNoTile)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CVelmoraDoc&)> change;
+    };
+    const Case cases[] = {
+        {"read on a 2 × 2 grid", [](CVelmoraDoc& d) { d.gridSize = 2; }},
+        {"a tile added since", [](CVelmoraDoc& d) { d.tileEntries().append(mosaic::TileEntry{"s", "e", "t", 1, 0}); }},
+        {"the list emptied", [](CVelmoraDoc& d) { d.tileEntries().clear(); }},
+        {"one list cut short", [](CVelmoraDoc& d) { d.tileLuma.pop_back(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        fourTiles();
+        ASSERT_TRUE(doc->TileStatisticsDescribeList());
+        c.change(*doc);
+        EXPECT_FALSE(doc->TileStatisticsDescribeList());
+        EXPECT_EQ(doc->CountedEnabledTiles(), 0);
+        EXPECT_EQ(doc->TileMeanRed(), 0.0);
+        EXPECT_EQ(doc->TileMaxGreen(), 0.0);
+        EXPECT_EQ(doc->TileMinBlue(), 255.0);
+        EXPECT_EQ(doc->SelectTileRGB(0, 0, 0, 4), -1);
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/VelmoraView.h"
 #include "commands/EditCommand.h"
 #include "core/Color.h"
+#include "core/Host.h"
 #include "document/VelmoraDoc.h"
 #include "image/QvImage.h"
 #include "mosaic/RZNView.h"
@@ -69,7 +70,7 @@ public:
 // What the main window showed while the run function ran.
 struct During {
     bool barShown = false;
-    int low = -1, high = -1;
+    int low = -1, high = -1, pos = -1;
     QString status;
     bool blocked = false;
     bool waitCursor = false;
@@ -149,6 +150,7 @@ protected:
         d.barShown = frame->progressBar()->isVisibleTo(frame.get());
         d.low = frame->progressBar()->minimum();
         d.high = frame->progressBar()->maximum();
+        d.pos = frame->progressBar()->value();
         d.status = frame->statusText()->text();
         d.blocked = platform::InputBlocker::isBlocked();
         d.waitCursor = QGuiApplication::overrideCursor() &&
@@ -322,6 +324,39 @@ TEST_F(EditCommandTest, AStepRunsWithTheFrameBusyAndEndsWithItsRowSelected)
     EXPECT_EQ(selectedRow(), 3);
     EXPECT_EQ(workFiles(), (QStringList{QStringLiteral("kvq_step_0.tmp"), QStringLiteral("kvq_step_1.tmp"),
                                         QStringLiteral("kvq_step_2.tmp"), QStringLiteral("kvq_step_3.tmp")}));
+}
+
+TEST_F(EditCommandTest, EveryStepStartsWithItsBarEmpty)
+{
+    // Like a filter, each run moves the bar one row step at a time to the end of its range.
+    struct Case {
+        const char* name;
+        int id;
+        int perRow;
+    };
+    const Case cases[] = {{"a first step", 45012, 2},
+                          {"the same command again", 45012, 2},
+                          {"a command with a narrower range", 45013, 1},
+                          {"a command with a wider range", 45014, 4}};
+    for (const Case& c : cases) {
+        edit::EditCommand row = basicRow(c.id, "行ごと");
+        row.progressPerRow = c.perRow;
+        row.run = [this, perRow = c.perRow](edit::StepContext& s) {
+            record(s);
+            for (int y = 0; y < s.image.height; ++y)
+                core::RowStep step(perRow);
+        };
+        add(row);
+    }
+    setPicture(6, 5, 40);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(send(c.id));
+        EXPECT_EQ(during.low, 0);
+        EXPECT_EQ(during.high, c.perRow * 5);
+        EXPECT_EQ(during.pos, 0);
+        EXPECT_EQ(frame->progressBar()->value(), c.perRow * 5);
+    }
 }
 
 TEST_F(EditCommandTest, HistoryRowsKeepTheirPlaceAmongTileLines)

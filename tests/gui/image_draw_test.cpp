@@ -183,3 +183,53 @@ TEST(ImageDrawTest, RecomposesOnlyWhenAllLayersExist)
     EXPECT_EQ(img.maskDirty, 0);
     EXPECT_EQ(img.overDirty, 0);
 }
+
+TEST(ImageDrawTest, DrawingAnAreaGivesThePixelsOfTheWholeDrawingThereAndTouchesNothingElse)
+{
+    struct Case {
+        const char* name;
+        float scale;
+        int originX, originY;
+        core::Rect area;
+    };
+    // A 23 × 17 picture on a 40 × 30 canvas, reduced, at scale 1 and enlarged, with areas
+    // inside, across the edges, outside and empty.
+    const Case cases[] = {
+        {"reduced, inside", 0.37f, 0, 0, {2, 1, 6, 5}},
+        {"reduced, across the right and bottom edges", 0.63f, 0, 0, {9, 6, 40, 30}},
+        {"reduced, moved origin", 0.5f, 6, 4, {0, 0, 8, 7}},
+        {"reduced, one pixel", 0.77f, 0, 0, {5, 3, 6, 4}},
+        {"scale 1", 1.0f, 0, 0, {3, 2, 11, 9}},
+        {"enlarged, odd area", 1.7f, 0, 0, {5, 4, 22, 19}},
+        {"enlarged, moved origin, across the left edge", 1.3f, 3, 2, {-5, 0, 9, 30}},
+        {"outside the drawing", 0.5f, 0, 0, {20, 20, 30, 30}},
+        {"empty area", 1.0f, 0, 0, {4, 4, 4, 9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CQvImage img;
+        makeCoded(img, 23, 17);
+        img.originX = c.originX;
+        img.originY = c.originY;
+        const QImage whole = draw(40, 30, [&](QPainter& dc) { img.DrawScaled(dc, c.scale); });
+        const QImage part = draw(40, 30, [&](QPainter& dc) { img.DrawScaled(dc, c.scale, c.area); });
+        int inside = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const bool in = x >= c.area.left && x < c.area.right && y >= c.area.top && y < c.area.bottom;
+                inside += in && whole.pixel(x, y) != kUntouched;
+                ASSERT_EQ(part.pixel(x, y), in ? whole.pixel(x, y) : kUntouched) << x << "," << y;
+            }
+        EXPECT_EQ(changed(part), inside);
+    }
+    // The layer variants draw their own buffer's part the same way.
+    CQvImage layers;
+    makeCoded(layers, 9, 7, &CQvImage::basePixels);
+    const core::Rect area{1, 1, 4, 3};
+    const QImage whole = draw(12, 10, [&](QPainter& dc) { layers.DrawBaseScaled(dc, 0.6f); });
+    const QImage part = draw(12, 10, [&](QPainter& dc) { layers.DrawBaseScaled(dc, 0.6f, area); });
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            EXPECT_EQ(part.pixel(x, y), whole.pixel(x, y)) << x << "," << y;
+    EXPECT_EQ(changed(part), area.width() * area.height());
+}

@@ -25,6 +25,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -284,6 +286,135 @@ TEST_F(MosaicCreationTest, AbortAfterTheThirdCellRestoresTheBackgroundExactly)
     EXPECT_EQ(doc->lastRun.placedTiles, completed.placedTiles);
     for (const std::string& path : doc->tileTempPaths)
         EXPECT_FALSE(fs::exists(path)) << path;
+}
+
+// Collects what the viewer's pane paints.
+class PaintedArea : public QObject {
+public:
+    explicit PaintedArea(QWidget* pane) : pane(pane) { pane->installEventFilter(this); }
+    ~PaintedArea() override { pane->removeEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QWidget* pane;
+};
+
+TEST_F(MosaicCreationTest, GatheredPaintingGivesTheBytesOfAPaintAfterEveryCellAndShowsEveryCell)
+{
+    struct Case {
+        const char* name;
+        int command;
+        int selection;
+        int calculation;
+    };
+    const Case cases[] = {
+        {"rgb, high quality", ID_MOSAIC_CREATE_HQ, IDC_MS_SELECT_OPTIMAL, 0},
+        {"hsv, fast", ID_MOSAIC_CREATE_FAST, IDC_MS_SELECT_OPTIMAL, 1},
+        {"limited uses, high quality", ID_MOSAIC_CREATE_HQ, IDC_MS_SELECT_LIMITED, 0},
+        {"dot picture, fast", ID_MOSAIC_CREATE_FAST, IDC_MS_SELECT_DOT, 0},
+    };
+    openBackgroundAndTiles();
+    // A first run disables the two unreadable files, which then keep their "×" in every
+    // run compared.
+    confirmSettings("500", "500", "50", "50");
+    ASSERT_TRUE(send(ID_MOSAIC_CREATE_FAST));
+    back();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        confirmSettings("500", "500", "50", "50", c.selection);
+        doc->calculationMethod = c.calculation;
+        struct Outcome {
+            std::vector<uint8_t> mosaic;
+            std::vector<int> placed, uses, mixCols, mixRows;
+            std::vector<QString> lines;
+            int selectedLine = -1;
+        };
+        Outcome outcomes[2];
+        for (const bool everyCell : {true, false}) {
+            SCOPED_TRACE(everyCell ? "a paint after every cell" : "gathered painting");
+            doc->runObserver.paintEveryCell = everyCell;
+            PaintedArea area(g_pRZNView->viewport());
+            // Only what the placement paints counts: the prepared background was shown whole.
+            doc->runObserver.phaseDone = [&area](mosaic::RunPhase phase) {
+                if (phase == mosaic::RunPhase::Order)
+                    area.painted = QRegion();
+            };
+            ASSERT_TRUE(send(c.command));
+            doc->runObserver = {};
+            checkCompletedRun();
+            // What the run left waiting is painted by the next drain.
+            QCoreApplication::processEvents();
+            Outcome& o = outcomes[everyCell ? 0 : 1];
+            o.mosaic = bytesOf(doc->backgroundImage);
+            o.placed = doc->lastRun.placedTiles;
+            o.uses = doc->tileUseCount;
+            o.mixCols = doc->mixCols;
+            o.mixRows = doc->mixRows;
+            for (int line = 0; line < frame->GetListCount(); ++line)
+                o.lines.push_back(frame->GetListText(line));
+            o.selectedLine = frame->tileList()->currentRow();
+            // Every placed cell has been painted in the pane.
+            ASSERT_EQ(g_pRZNView->fitToWindow, 1);
+            const double z = g_pRZNView->zoom;
+            for (int row = 0; row < doc->rowCount; ++row)
+                for (int col = 0; col < doc->colCount; ++col) {
+                    const QRect cell(QPoint(int(z * col * 50), int(z * row * 50)),
+                                     QPoint(int(z * (col + 1) * 50) - 1, int(z * (row + 1) * 50) - 1));
+                    EXPECT_TRUE(area.painted.contains(cell)) << col << "," << row;
+                }
+            back();
+        }
+        EXPECT_EQ(outcomes[1].mosaic, outcomes[0].mosaic);
+        EXPECT_EQ(outcomes[1].placed, outcomes[0].placed);
+        EXPECT_EQ(outcomes[1].uses, outcomes[0].uses);
+        EXPECT_EQ(outcomes[1].mixCols, outcomes[0].mixCols);
+        EXPECT_EQ(outcomes[1].mixRows, outcomes[0].mixRows);
+        EXPECT_EQ(outcomes[1].lines, outcomes[0].lines);
+        EXPECT_EQ(outcomes[1].selectedLine, outcomes[0].selectedLine);
+    }
+}
+
+TEST_F(MosaicCreationTest, AnAbortClickWaitingForTheDrainEndsThePlacementAtTheNextCell)
+{
+    openBackgroundAndTiles();
+    confirmSettings("500", "500", "50", "50");
+    const std::vector<uint8_t> background = bytesOf(doc->backgroundImage);
+    for (const bool everyCell : {false, true}) {
+        SCOPED_TRACE(everyCell ? "a paint after every cell" : "gathered painting");
+        int placed = 0;
+        doc->runObserver.paintEveryCell = everyCell;
+        doc->runObserver.cellPlaced = [&](int count) {
+            placed = count;
+            if (count != 5)
+                return;
+            QDialog* processing = g_pVelmoraView->processingDlg->window();
+            ASSERT_TRUE(processing && processing->isVisible());
+            for (QAbstractButton* b : processing->findChildren<QAbstractButton*>())
+                if (b->text() == QStringLiteral("中止"))
+                    // Queued as a click from the window system is: only a drain delivers it.
+                    QMetaObject::invokeMethod(b, &QAbstractButton::click, Qt::QueuedConnection);
+        };
+        ASSERT_TRUE(send(ID_MOSAIC_CREATE_HQ));
+        doc->runObserver = {};
+        EXPECT_EQ(placed, 5);
+        EXPECT_EQ(doc->placedTiles.size(), 5u);
+        EXPECT_EQ(prompts.messages().back(), QStringLiteral("処理を中止しました。"));
+        EXPECT_EQ(doc->busy, 0);
+        EXPECT_EQ(doc->backgroundShown, 1);
+        EXPECT_EQ(bytesOf(doc->backgroundImage), background);
+        // The lines show the counts of the cells placed before the abort.
+        const int lines = frame->GetListCount();
+        for (size_t t = 0; t < doc->tileNames.size(); ++t)
+            EXPECT_EQ(frame->GetListText(lines - 1 - int(t)).mid(4, 6), QString::asprintf("%06d", doc->tileUseCount[t]));
+    }
 }
 
 TEST_F(MosaicCreationTest, LimitedUsesRunHoldsItsSettingsAndPutsTheUsersBack)

@@ -8,6 +8,8 @@
 #include "dialogs/tone/DirectionalShakeDlg.h"
 #include "dialogs/tone/FillDlg.h"
 #include "dialogs/tone/HistogramDlg.h"
+#include "dialogs/tone/JapanesePaperDlg.h"
+#include "dialogs/tone/MaxMinBrightnessDlg.h"
 #include "dialogs/tone/ReducedImageDlg.h"
 #include "dialogs/tone/ResizeDlg.h"
 #include "dialogs/tone/ShakeDlg.h"
@@ -62,6 +64,9 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
         {187, "CTwoColorDlg", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23},
          withMode<CTwoColorDlg>},
         {180, "CButtonEffectDlg", {}, plain<CButtonEffectDlg>},
+        // neighbourhood previews
+        {147, "CMaxMinBrightnessDlg", {0, 1}, withMode<CMaxMinBrightnessDlg>},
+        {181, "CJapanesePaperDlg", {}, plain<CJapanesePaperDlg>},
         {162, "COutlineDlg", {}, plain<COutlineDlg>},
         // fill, shake, reduced-image, resize and clean-reduce dialogs
         {132, "CFillDlg", {}, plain<CFillDlg>},
