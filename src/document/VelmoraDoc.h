@@ -132,6 +132,9 @@ public:
     void OnTestOverDiscBlur();
     void OnTestNoise();
     void OnTestLightenOver();
+    // After a print (PrintCommands.cpp): a main view fitted to its window at a reduced
+    // zoom says so and shows the picture at actual size; otherwise nothing happens.
+    void SwitchToActualSizeAfterPrint();
     // True while a command of the editing table runs (its dialogs included); another one
     // reaching the document meanwhile returns at once.
     bool editStepRunning = false;
