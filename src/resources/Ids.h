@@ -337,7 +337,6 @@ inline constexpr int IDC_LABEL4 = 1205;
 inline constexpr int IDC_LABEL5 = 1206;
 inline constexpr int IDC_LABEL6 = 1207;
 inline constexpr int IDC_VALUE_EDIT5 = 1061;                // value edits beside sliders 1069 and 1070
-inline constexpr int IDC_VALUE_EDIT5 = 1061;
 inline constexpr int IDC_VALUE_EDIT6 = 1062;
 // tone adjustment dialog (template 143)
 inline constexpr int IDD_TONE_ADJUST = 143;
