@@ -3,6 +3,7 @@
 // destination). A kernel is given as its
 // n × n elements, then n, then the divisor (and the passes).
 #include "FilterRegistry.h"
+#include "PreviewCrops.h"
 
 #include "edge/Outline.h"
 #include "edge/PreviewRoutines.h"
@@ -15,25 +16,7 @@ namespace {
 
 using Kernel = filter_bench::Elements<int16_t, filter_bench::Count::Square>;
 using filter_bench::Crop;
-
-preview::Buffer bufferOf(const Crop& crop)
-{
-    preview::Buffer b;
-    b.width = crop.width;
-    b.height = crop.height;
-    b.bytes = crop.bgr;
-    return b;
-}
-
-// Runs a routine from the source crop into the destination crop.
-template <class Routine>
-void onCrops(const Crop& source, Crop& destination, Routine routine)
-{
-    const preview::Buffer s = bufferOf(source);
-    preview::Buffer d = bufferOf(destination);
-    routine(s, d, source.width, source.height);
-    destination.bgr = d.bytes;
-}
+using filter_bench::onCrops;
 
 // 3 × 3 and not symmetric top to bottom, so a kernel met upside down would show.
 const std::vector<int16_t> kSample = {1, 2, 1, 0, 4, 3, -1, 2, 1};
