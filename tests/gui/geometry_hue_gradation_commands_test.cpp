@@ -24,6 +24,7 @@
 #include <QPaintEvent>
 #include <QProgressBar>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <optional>
