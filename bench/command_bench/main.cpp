@@ -260,6 +260,9 @@ int main(int argc, char** argv)
         for (int i = 0; i < o.repeat; ++i) {
             delete doc.viewImage;
             doc.viewImage = pictureOf(in);
+            // The older masked commands work on a picture that still holds its base.
+            if (edit::has(row->variant, edit::Variant::LegacyMasked))
+                doc.viewImage->CommitToBase();
             const int newestBefore = doc.historyNewest;
             QElapsedTimer clock;
             clock.start();
