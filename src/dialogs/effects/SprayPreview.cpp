@@ -22,34 +22,53 @@ namespace {
 
 // ---- the crop and its two copies
 
-// S and O of the w × h region, cut to both buffers; O starts as the crop.
-struct Frame {
-    Buffer s, o;
-    int w() const { return s.width; }
-    int h() const { return s.height; }
-    const uint8_t* S(int i, int j) const { return s.pixel(j, i); }
-    uint8_t* O(int i, int j) { return o.pixel(j, i); }
+// S and O of the w × h region, cut to both buffers. S is read where it lies in the source
+// (or from a copy when the source is the destination too); O is the destination's region,
+// which starts as the crop.
+class Frame {
+public:
+    Frame(const Buffer& source, Buffer& destination, int w, int h)
+    {
+        w_ = std::max(0, std::min({w, source.width, destination.width}));
+        h_ = std::max(0, std::min({h, source.height, destination.height}));
+        if (w_ == 0 || h_ == 0) {
+            w_ = h_ = 0;   // an empty region reads and writes nothing
+            return;
+        }
+        const size_t rowBytes = size_t(w_) * 3;
+        oStride_ = size_t(destination.width) * 3;
+        o_ = destination.bytes.data();
+        if (&source == &destination) {
+            copy_.resize(rowBytes * size_t(h_));
+            for (int i = 0; i < h_; ++i)
+                std::memcpy(copy_.data() + size_t(i) * rowBytes, source.pixel(0, i), rowBytes);
+            s_ = copy_.data();
+            sStride_ = rowBytes;
+            return;
+        }
+        s_ = source.bytes.data();
+        sStride_ = size_t(source.width) * 3;
+        for (int i = 0; i < h_; ++i)
+            std::memcpy(destination.pixel(0, i), source.pixel(0, i), rowBytes);
+    }
+    Frame(const Frame&) = delete;
+    Frame& operator=(const Frame&) = delete;
+
+    int w() const { return w_; }
+    int h() const { return h_; }
+    const uint8_t* S(int i, int j) const { return s_ + size_t(i) * sStride_ + size_t(j) * 3; }
+    uint8_t* O(int i, int j) { return o_ + size_t(i) * oStride_ + size_t(j) * 3; }
+    size_t sStride() const { return sStride_; }
+    size_t oStride() const { return oStride_; }
+
+private:
+    int w_ = 0, h_ = 0;
+    const uint8_t* s_ = nullptr;
+    size_t sStride_ = 0;
+    uint8_t* o_ = nullptr;
+    size_t oStride_ = 0;
+    std::vector<uint8_t> copy_;
 };
-
-Frame readFrame(const Buffer& source, const Buffer& destination, int w, int h)
-{
-    int cw = std::max(0, std::min({w, source.width, destination.width}));
-    int ch = std::max(0, std::min({h, source.height, destination.height}));
-    if (cw == 0 || ch == 0)
-        cw = ch = 0;   // an empty region reads and writes nothing
-    Frame f{Buffer(cw, ch), Buffer()};
-    for (int i = 0; i < ch; ++i)
-        std::memcpy(f.s.pixel(0, i), source.pixel(0, i), size_t(cw) * 3);
-    f.o = f.s;
-    return f;
-}
-
-// O into the destination's region; the crop unchanged where nothing was painted.
-void writeFrame(const Frame& f, Buffer& destination)
-{
-    for (int i = 0; i < f.h(); ++i)
-        std::memcpy(destination.pixel(0, i), f.o.pixel(0, i), size_t(f.w()) * 3);
-}
 
 void copyPixel(uint8_t* out, const uint8_t* in)
 {
@@ -120,13 +139,12 @@ const uint8_t* candidateOf(const Frame& f, int i, int j, Offset o)
 template <class OffsetOf>
 void sprayRun(const Buffer& source, Buffer& destination, int a, int w, int h, OffsetOf offsetOf)
 {
-    Frame f = readFrame(source, destination, w, h);
+    Frame f(source, destination, w, h);
     if (a >= 1)
         eachPixel(f, [&](int i, int j, core::CrtRand::Local& draws) {
             if (const uint8_t* c = candidateOf(f, i, j, offsetOf(draws, i, j)))
                 copyPixel(f.O(i, j), c);
         });
-    writeFrame(f, destination);
 }
 
 // The two-draw offset, the row offset first.
@@ -141,20 +159,19 @@ Offset twoDraws(core::CrtRand::Local& draws, int a)
 template <class Paint>
 void compareRun(const Buffer& source, Buffer& destination, int a, int w, int h, Paint paint)
 {
-    Frame f = readFrame(source, destination, w, h);
+    Frame f(source, destination, w, h);
     if (a >= 1)
         eachPixel(f, [&](int i, int j, core::CrtRand::Local& draws) {
             const Offset o = twoDraws(draws, a);
             paint(f.O(i, j), f.S(i, j), candidateOf(f, i, j, o));
         });
-    writeFrame(f, destination);
 }
 
 // ---- runs
 
 void paintRuns(const Buffer& source, Buffer& destination, filters::RunAxis axis, int a, int band, int w, int h)
 {
-    Frame f = readFrame(source, destination, w, h);
+    Frame f(source, destination, w, h);
     // Below 2 every run is empty and the walk would never end; a band below 1 never advances.
     if (a >= 2 && band >= 1) {
         const bool rows = axis == filters::RunAxis::Rows;
@@ -168,7 +185,6 @@ void paintRuns(const Buffer& source, Buffer& destination, filters::RunAxis axis,
                         copyPixel(f.O(i, j), from);
             });
     }
-    writeFrame(f, destination);
 }
 
 // ---- sine displacement
@@ -182,7 +198,7 @@ int sineOffset(int amplitude, int i)
 // Copies the first inside candidate of (i ± rowOffset[i], j ± columnOffset[j]).
 void displace(const Buffer& source, Buffer& destination, int a, bool alongRows, bool alongColumns, int w, int h)
 {
-    Frame f = readFrame(source, destination, w, h);
+    Frame f(source, destination, w, h);
     std::vector<int> columnOffset(size_t(f.w()), 0);
     if (alongColumns)
         for (int j = 0; j < f.w(); ++j)
@@ -193,7 +209,6 @@ void displace(const Buffer& source, Buffer& destination, int a, bool alongRows, 
             if (const uint8_t* c = candidateOf(f, i, j, Offset{l, columnOffset[size_t(j)]}))
                 copyPixel(f.O(i, j), c);
     }
-    writeFrame(f, destination);
 }
 
 // ---- diagonal edges
@@ -202,28 +217,27 @@ void displace(const Buffer& source, Buffer& destination, int a, bool alongRows, 
 template <class Paint>
 void paintEdges(const Buffer& source, Buffer& destination, int w, int h, Paint paint)
 {
-    Frame f = readFrame(source, destination, w, h);
+    Frame f(source, destination, w, h);
     for (int i = 0; i + 1 < f.h(); ++i)
         for (int j = 0; j + 1 < f.w(); ++j)
             paint(f.S(i, j), f.S(i + 1, j + 1), f.O(i, j));
-    writeFrame(f, destination);
 }
 
 // ---- glows
 
 enum class Blend { Pearl, Haze, Dull, SoftGlow };
 
-// Puts the crop back into the rows and columns less than `margin` from the edge.
-void restoreMargin(const Buffer& crop, Buffer& b, int margin)
+// Puts the crop back into the rows and columns of b less than `margin` from the edge.
+void restoreMargin(const Frame& f, Buffer& b, int margin)
 {
-    const int w = crop.width, h = crop.height;
+    const int w = f.w(), h = f.h();
     for (int i = 0; i < h; ++i) {
         if (i < margin || i >= h - margin || w <= 2 * margin) {
-            std::memcpy(b.pixel(0, i), crop.pixel(0, i), size_t(w) * 3);
+            std::memcpy(b.pixel(0, i), f.S(i, 0), size_t(w) * 3);
             continue;
         }
-        std::memcpy(b.pixel(0, i), crop.pixel(0, i), size_t(margin) * 3);
-        std::memcpy(b.pixel(w - margin, i), crop.pixel(w - margin, i), size_t(margin) * 3);
+        std::memcpy(b.pixel(0, i), f.S(i, 0), size_t(margin) * 3);
+        std::memcpy(b.pixel(w - margin, i), f.S(i, w - margin), size_t(margin) * 3);
     }
 }
 
@@ -231,16 +245,19 @@ void glow(const Buffer& source, Buffer& destination, int a, int w, int h, Blend 
 {
     static const core::SquareKernel cone = core::coneKernel(5);
     const int margin = (cone.size - 1) / 2;
-    Frame f = readFrame(source, destination, w, h);
-    // T: the scattered crop (the crop itself below radius 1).
+    Frame f(source, destination, w, h);
+    if (f.w() == 0)
+        return;
+    // T: the scattered crop (the crop itself below radius 1). The source still holds the
+    // crop: the frame writes the destination only when it is another buffer.
     Buffer t(f.w(), f.h());
-    preview::edge::ScatterPreview(f.s, t, a, f.w(), f.h());
+    preview::edge::ScatterPreview(source, t, a, f.w(), f.h());
     // Each pass reads the previous one; its margin, which the convolution whitens, holds the
     // crop as the unblurred part of O does.
     Buffer next(f.w(), f.h());
     for (int pass = 0; pass < 6; ++pass) {
         preview::edge::ConvolvePreview(t, next, cone.weights.data(), cone.size, cone.divisor, f.w(), f.h());
-        restoreMargin(f.s, next, margin);
+        restoreMargin(f, next, margin);
         std::swap(t, next);
     }
     for (int i = 0; i < f.h(); ++i)
@@ -265,7 +282,6 @@ void glow(const Buffer& source, Buffer& destination, int a, int w, int h, Blend 
                 break;
             }
         }
-    writeFrame(f, destination);
 }
 
 } // namespace
@@ -349,7 +365,7 @@ void PreviewSandPaintMonoBlack(const Buffer& source, Buffer& destination, int a,
 
 void PreviewSprayOutline(const Buffer& source, Buffer& destination, int a, int sensitivity, int w, int h, Progress*)
 {
-    Frame f = readFrame(source, destination, w, h);
+    Frame f(source, destination, w, h);
     if (a >= 1) {
         const long double k = sensitivity;
         eachPixel(f, [&](int i, int j, core::CrtRand::Local& draws) {
@@ -363,12 +379,11 @@ void PreviewSprayOutline(const Buffer& source, Buffer& destination, int a, int s
             copyPixel(f.O(i, j), lumaOf(f.S(i, j)) > lumaOf(c) + k ? c : kWhite);
         });
     }
-    writeFrame(f, destination);
 }
 
 void PreviewSprayWhite(const Buffer& source, Buffer& destination, int a, int w, int h, Progress*)
 {
-    Frame f = readFrame(source, destination, w, h);
+    Frame f(source, destination, w, h);
     if (a >= 1)
         eachPixel(f, [&](int i, int j, core::CrtRand::Local& draws) {
             const Offset o = twoDraws(draws, a);
@@ -378,7 +393,6 @@ void PreviewSprayWhite(const Buffer& source, Buffer& destination, int a, int w, 
             else if (const uint8_t* c = candidateOf(f, i, j, o))
                 copyPixel(f.O(i, j), c);
         });
-    writeFrame(f, destination);
 }
 
 // ---- runs
@@ -400,7 +414,7 @@ void PreviewRandomRunsHorizontal(const Buffer& source, Buffer& destination, int 
 
 void PreviewRandomRunsVertical(const Buffer& source, Buffer& destination, int a, int band, int w, int h, Progress*)
 {
-    Frame f = readFrame(source, destination, w, h);
+    Frame f(source, destination, w, h);
     if (a >= 2 && band >= 1) {
         core::CrtRand::seed(0);
         const int64_t width = f.w(), height = f.h();
@@ -423,7 +437,6 @@ void PreviewRandomRunsVertical(const Buffer& source, Buffer& destination, int a,
             }
         }
     }
-    writeFrame(f, destination);
 }
 
 // ---- sine displacement
@@ -447,20 +460,18 @@ void PreviewCutGlassVertical(const Buffer& source, Buffer& destination, int a, i
 
 void PreviewOilPaint(const Buffer& source, Buffer& destination, int r, int q, int w, int h, Progress*)
 {
-    Frame f = readFrame(source, destination, w, h);
+    Frame f(source, destination, w, h);
     if (r >= 0 && q >= 1 && r <= filters::kMaxOilRadius) {
         std::vector<uint8_t> levels(size_t(f.w()) * size_t(f.h()));
         for (int i = 0; i < f.h(); ++i)
             for (int j = 0; j < f.w(); ++j)
                 levels[size_t(i) * size_t(f.w()) + size_t(j)] =
                     static_cast<uint8_t>(static_cast<int>(lumaOf(f.S(i, j))) / q);
-        const size_t stride = size_t(f.w()) * 3;
-        filters::OilPainter painter(f.s.bytes.data(), stride, f.o.bytes.data(), stride, f.w(), f.h(), r,
+        filters::OilPainter painter(f.S(0, 0), f.sStride(), f.O(0, 0), f.oStride(), f.w(), f.h(), r,
                                     std::move(levels));
         for (int i = 0; i < f.h(); ++i)
             painter.paintRow(i, 0, f.w() - 1);
     }
-    writeFrame(f, destination);
 }
 
 // ---- noise
@@ -481,7 +492,7 @@ uint8_t shifted(uint8_t channel, int64_t n)
 template <class Paint>
 void noise(const Buffer& source, Buffer& destination, int a, int w, int h, Paint paint)
 {
-    Frame f = readFrame(source, destination, w, h);
+    Frame f(source, destination, w, h);
     if (a != 0) {
         core::CrtRand::seed(0);
         core::CrtRand::Local draws;
@@ -491,7 +502,6 @@ void noise(const Buffer& source, Buffer& destination, int a, int w, int h, Paint
             for (int j = 0; j < f.w(); ++j)
                 paint(f.O(i, j), draws, magnitude, n);
     }
-    writeFrame(f, destination);
 }
 
 } // namespace
