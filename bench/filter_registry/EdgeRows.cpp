@@ -5,8 +5,10 @@
 #include "FilterRegistry.h"
 #include "PreviewCrops.h"
 
+#include "edge/InkSketch.h"
 #include "edge/Outline.h"
 #include "edge/PreviewRoutines.h"
+#include "edge/SketchPreview.h"
 #include "image/QvImage.h"
 
 #include <cstdint>
@@ -26,6 +28,29 @@ const std::vector<int16_t> kUp = {0, 1, 0, 0, 0, 0, 0, -1, 0};
 const filter_bench::Family edgePreviews([](filter_bench::Rows& rows) {
     rows.picture("DrawOutline", &edge::DrawOutline, "1,3,2",
                  [](CQvImage& p) { edge::DrawOutline(p, 1, 3, 2); });
+    rows.picture("BuildEdgeKernelAndConvolve", &edge::BuildEdgeKernelAndConvolve, "0,3,2",
+                 [](CQvImage& p) { edge::BuildEdgeKernelAndConvolve(p, 0, 3, 2); });
+    rows.overlay("SmoothInkLines", &edge::SmoothInkLines, "2", [](CQvImage& p) { edge::SmoothInkLines(p, 2); });
+    // mode, direction, sensitivity, strength, vagueness, brightness, crispness
+    rows.selfCommitting(
+        "RunInkSketchChain",
+        [](CQvImage& p, int mode, int d, int s, int t, int v, int b, int k) {
+            edge::RunInkSketchChain(p, {mode, d, s, t, v, b, k});
+        },
+        "0,0,3,2,2,30,50", [](CQvImage& p) { edge::RunInkSketchChain(p, {0, 0, 3, 2, 2, 30, 50}); });
+    rows.preview(
+        "SketchPreview",
+        [](const Crop& src, Crop& dst, int mode, int d, int s, int t, int v, int b, int k) {
+            onCrops(src, dst, [&](const auto& a, auto& o, int w, int h) {
+                preview::edge::SketchPreview(a, o, {mode, d, s, t, v, b, k}, w, h);
+            });
+        },
+        "1,0,5,2,5,30,50",
+        [](const Crop& src, Crop& dst) {
+            onCrops(src, dst, [](const auto& a, auto& o, int w, int h) {
+                preview::edge::SketchPreview(a, o, {1, 0, 5, 2, 5, 30, 50}, w, h);
+            });
+        });
     rows.preview(
         "ConvolvePreview",
         [](const Crop& s, Crop& d, Kernel k, int n, int divisor) {

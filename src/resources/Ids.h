@@ -407,6 +407,15 @@ inline constexpr int IDC_DIRECTION_RIGHT = 1188;
 inline constexpr int IDC_DIRECTION_LOWER_LEFT = 1193;
 inline constexpr int IDC_DIRECTION_DOWN = 1194;
 inline constexpr int IDC_DIRECTION_LOWER_RIGHT = 1195;
+// sketch dialog (template 178) of the ink and sketch effects; 33066 is the second command
+// of パステル画
+inline constexpr int IDD_SKETCH = 178;
+inline constexpr int IDC_SK_BRIGHTNESS_EDIT = 1102;         // value of slider 1069
+inline constexpr int IDC_SK_CRISPNESS_EDIT = 1103;          // value of slider 1070
+inline constexpr int IDC_SK_VAGUENESS_LABEL = 1208;         // "曖昧さ", "筆圧" or "粗さ"
+inline constexpr int IDC_SK_BRIGHTNESS_LABEL = 1209;        // "明るさ" or "濃度"
+inline constexpr int IDC_SK_CRISPNESS_LABEL = 1210;         // "くっきり"
+inline constexpr int ID_SKETCH_PASTEL_ALT = 33066;
 // fill dialog (template 132, IDD_FILL): colour swatch and button, hidden size edits
 inline constexpr int IDC_FILL_WIDTH = 1055;
 inline constexpr int IDC_FILL_HEIGHT = 1056;

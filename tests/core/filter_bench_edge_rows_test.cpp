@@ -9,7 +9,8 @@ namespace fb = filter_bench;
 TEST(FilterRegistry, TheEdgePreviewRoutinesAreThere)
 {
     for (const char* name :
-         {"ConvolvePreview", "ConvolveInvertedPreview", "ConvolvePassesPreview", "MetalCurvePreview", "ScatterPreview"}) {
+         {"ConvolvePreview", "ConvolveInvertedPreview", "ConvolvePassesPreview", "MetalCurvePreview", "ScatterPreview",
+          "SketchPreview"}) {
         const fb::Row* row = fb::registry().find(name);
         ASSERT_NE(row, nullptr) << name;
         EXPECT_EQ(row->kind, fb::RowKind::Preview) << name;
@@ -21,6 +22,21 @@ TEST(FilterRegistry, TheOutlineEffectRunsOnThePicture)
     const fb::Row* row = fb::registry().find("DrawOutline");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->kind, fb::RowKind::Picture);
+}
+
+TEST(FilterRegistry, TheInkAndSketchOperationsRunAsTheirCommandsRunThem)
+{
+    struct Case {
+        const char* name;
+        fb::RowKind kind;
+    };
+    for (const Case& c : {Case{"BuildEdgeKernelAndConvolve", fb::RowKind::Picture},
+                          Case{"SmoothInkLines", fb::RowKind::Overlay},
+                          Case{"RunInkSketchChain", fb::RowKind::SelfCommitting}}) {
+        const fb::Row* row = fb::registry().find(c.name);
+        ASSERT_NE(row, nullptr) << c.name;
+        EXPECT_EQ(row->kind, c.kind) << c.name;
+    }
 }
 
 TEST(FilterRegistry, TheUpKernelRowLightsTheLowerEdgeOfALightRowOnScreen)

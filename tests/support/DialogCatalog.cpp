@@ -30,6 +30,7 @@
 #include "dialogs/tone/TwoColorDlg.h"
 #include "dialogs/tone/UnsharpMaskDlg.h"
 #include "edge/OutlineDlg.h"
+#include "edge/SketchDlg.h"
 
 namespace testing_support {
 namespace {
@@ -79,6 +80,8 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
         {147, "CMaxMinBrightnessDlg", {0, 1}, withMode<CMaxMinBrightnessDlg>},
         {181, "CJapanesePaperDlg", {}, plain<CJapanesePaperDlg>},
         {162, "COutlineDlg", {}, plain<COutlineDlg>},
+        // sketch dialog of the ink and sketch effects
+        {178, "CSketchDlg", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, withMode<CSketchDlg>},
         // fill, shake, reduced-image, resize and clean-reduce dialogs
         {132, "CFillDlg", {}, plain<CFillDlg>},
         {146, "CShakeDlg", {}, plain<CShakeDlg>},
