@@ -396,6 +396,8 @@ inline constexpr int IDC_MM_CROSS = 1194;
 inline constexpr int IDC_MM_DIAGONAL_CROSS = 1195;
 // Japanese paper dialog (template 181): radius 1066, hidden rank 1067, roughness 1068
 inline constexpr int IDD_JAPANESE_PAPER = 181;
+// painting dialog (template 155): radius 1066, rank 1067 shown as "明るさ"
+inline constexpr int IDD_PAINTING = 155;
 // outline dialog (template 162): the direction radios beside the shared first radio 1059,
 // in the order of the direction index; 1187 is the hidden centre
 inline constexpr int IDD_OUTLINE = 162;
@@ -605,6 +607,11 @@ inline constexpr int IDS_HISTORY_AT_NEWEST_STEP = 61455;    // "最新状態で�
 inline constexpr int ID_COLOR_CMY_TO_OVER = 32806;          // cyan/magenta/yellow balance
 inline constexpr int ID_COLOR_AVERAGE_TO_OVER = 32808;      // average colour
 inline constexpr int ID_FILTER_DIRECTIONAL_SHAKE = 32824;   // "ぶれ"
+inline constexpr int ID_FILTER_OUTLINE_RING = 32838;        // "輪郭抽出": the 7 × 7 ring kernel
+inline constexpr int ID_FILTER_MESH_BRIGHT = 32839;         // the X kernel over 10, no texts
+inline constexpr int ID_FILTER_MESH = 32840;                // "網目": the X kernel over 21
+inline constexpr int ID_FILTER_OUTLINE_COLUMNS = 32876;     // "輪郭抽出": two convolutions, the second kept
+inline constexpr int ID_FILTER_OUTLINE_CORNERS = 32877;     // "輪郭抽出": corner kernel, then the overlay's negative
 // ----- timed screen capture windows
 inline constexpr int IDD_CAPTURE_FRAME = 200;
 inline constexpr int IDD_CAPTURE_SETTINGS = 202;
