@@ -482,6 +482,38 @@ inline constexpr int IDC_AN_RANDOM = 1060;                  // "ランダム"
 inline constexpr int IDC_AN_REFRESH = 1072;                 // "表示の更新"
 inline constexpr int IDC_AN_SIZE_SPIN = 1189;               // up-down of the size
 inline constexpr int IDC_AN_ROUGHNESS_SPIN = 1191;          // up-down of the roughness
+// glass-effect, crystal, twill, chocolate-bar and cylinder dialogs (templates 156, 152,
+// 154, 150 and 151)
+inline constexpr int IDD_GLASS_EFFECT = 156;
+inline constexpr int IDC_GL_TRIANGLE = 1059;                // "三角形" (first of the shape radios)
+inline constexpr int IDC_GL_RHOMBUS = 1060;                 // "ひし形"
+inline constexpr int IDC_GL_HEXAGON = 1061;                 // "六角形"
+inline constexpr int IDD_CRYSTAL = 152;
+inline constexpr int IDC_CR_TYPE1 = 1059;                   // "タイプ１", hidden and disabled, a group of its own
+inline constexpr int IDC_CR_UP = 1060;                      // "上向き" (first of the type radios)
+inline constexpr int IDC_CR_DOWN = 1061;                    // "下向き"
+inline constexpr int IDC_CR_TYPE4 = 1062;                   // "タイプ４", hidden and disabled
+inline constexpr int IDD_TWILL = 154;
+inline constexpr int IDC_TW_FROM_RIGHT = 1187;              // "右から" (first of the twelve type radios)
+inline constexpr int IDC_TW_FROM_LEFT = 1062;               // "左から"
+inline constexpr int IDC_TW_FROM_TOP = 1195;                // "上から"
+inline constexpr int IDC_TW_FROM_BOTTOM = 1072;             // "下から"
+inline constexpr int IDC_TW_SIDES1 = 1060;                  // "左右１"
+inline constexpr int IDC_TW_SIDES2 = 1061;                  // "左右２"
+inline constexpr int IDC_TW_ENDS1 = 1193;                   // "上下１"
+inline constexpr int IDC_TW_ENDS2 = 1194;                   // "上下２"
+inline constexpr int IDC_TW_STITCH1 = 1059;                 // "編目１"
+inline constexpr int IDC_TW_STITCH2 = 1188;                 // "編目２"
+inline constexpr int IDC_TW_SPHERE = 1073;                  // "球面"
+inline constexpr int IDC_TW_PYRAMID = 1075;                 // "四角錘"
+inline constexpr int IDD_CHOCOLATE = 150;
+inline constexpr int IDC_CH_HORIZONTAL = 1059;              // "横送り" (first of the feed radios)
+inline constexpr int IDC_CH_VERTICAL = 1060;                // "縦送り"
+inline constexpr int IDD_CYLINDER = 151;
+inline constexpr int IDC_CY_HORIZONTAL = 1059;              // "横送り" (first of the feed radios)
+inline constexpr int IDC_CY_VERTICAL = 1060;                // "縦送り"
+inline constexpr int IDC_CY_ROW = 1072;                     // "縦" (first of the curve radios)
+inline constexpr int IDC_CY_COLUMN = 1073;                  // "横"
 
 // ----- mosaic settings dialog (template 209)
 inline constexpr int IDD_MOSAIC_SETTINGS = 209;

@@ -3,14 +3,19 @@
 #include "dialogs/effects/BlindDlg.h"
 #include "dialogs/effects/ButtonEffectDlg.h"
 #include "dialogs/effects/CellMosaicDlg.h"
+#include "dialogs/effects/ChocolateDlg.h"
 #include "dialogs/effects/CirclePatternDlg.h"
+#include "dialogs/effects/CrystalDlg.h"
+#include "dialogs/effects/CylinderDlg.h"
 #include "dialogs/effects/DiffuseCloudDlg.h"
 #include "dialogs/effects/DiffuseCrossDlg.h"
 #include "dialogs/effects/DiffuseLineDlg.h"
 #include "dialogs/effects/DiffuseSnowDlg.h"
+#include "dialogs/effects/GlassEffectDlg.h"
 #include "dialogs/effects/LightSourceDlg.h"
 #include "dialogs/effects/PaintingDlg.h"
 #include "dialogs/effects/PyramidDlg.h"
+#include "dialogs/effects/TwillDlg.h"
 #include "dialogs/tone/AddNoiseDlg.h"
 #include "dialogs/tone/BlurDlg.h"
 #include "dialogs/tone/ColorAdjustDlg.h"
@@ -111,6 +116,12 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
         {179, "CBlindDlg", {0, 1, 2, 3, 4, 5}, withMode<CBlindDlg>},
         // painting dialog
         {155, "CPaintingDlg", {}, plain<CPaintingDlg>},
+        // glass-effect, crystal, twill, chocolate-bar and cylinder dialogs
+        {156, "CGlassEffectDlg", {}, plain<CGlassEffectDlg>},
+        {152, "CCrystalDlg", {}, plain<CCrystalDlg>},
+        {154, "CTwillDlg", {0, 1}, withMode<CTwillDlg>},
+        {150, "CChocolateDlg", {}, plain<CChocolateDlg>},
+        {151, "CCylinderDlg", {}, plain<CCylinderDlg>},
     };
     return rows;
 }
