@@ -1,5 +1,6 @@
 #include "support/DialogCatalog.h"
 
+#include "commands/CompositeImageDlg.h"
 #include "dialogs/effects/BlindDlg.h"
 #include "dialogs/effects/ButtonEffectDlg.h"
 #include "dialogs/effects/CellMosaicDlg.h"
@@ -105,6 +106,8 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
         {158, "CDiffuseCrossDlg", {}, plain<CDiffuseCrossDlg>},
         {159, "CDiffuseSnowDlg", {}, plain<CDiffuseSnowDlg>},
         {179, "CBlindDlg", {0, 1, 2, 3, 4, 5}, withMode<CBlindDlg>},
+        // composite-image dialog
+        {164, "CCompositeImageDlg", {}, plain<CCompositeImageDlg>},
     };
     return rows;
 }
