@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -350,7 +351,12 @@ TEST_F(CompositeModeTest, Command33078OpensTheWindowAndGrabsItsRectangle)
     EXPECT_EQ(screen.grabs, 2);
 
     // A release on the body stores the window's frame; the test shot grabs it.
+    if (const QByteArray shots = qgetenv("KUORIN_DIALOG_SHOTS"); !shots.isEmpty()) {
+        QDir().mkpath(QString::fromLocal8Bit(shots));
+        window->grab().save(QDir(QString::fromLocal8Bit(shots)).filePath(QStringLiteral("165_CCaptureStartDlg.png")));
+    }
     window->setGeometry(120, 80, 260, 210);
+
     const QRect g = window->frameGeometry();
     const QPointF inside(5, 5);
     QMouseEvent release(QEvent::MouseButtonRelease, inside, window->mapToGlobal(inside), Qt::LeftButton,
