@@ -9,12 +9,12 @@
 #include "image/QvImage.h"
 #include "platform/InputBlocker.h"
 #include "platform/ResourceString.h"
+#include "support/DialogShots.h"
 #include "support/MosaicAppFixture.h"
 #include "support/PreviewDialogDriver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -351,10 +351,7 @@ TEST_F(CompositeModeTest, Command33078OpensTheWindowAndGrabsItsRectangle)
     EXPECT_EQ(screen.grabs, 2);
 
     // A release on the body stores the window's frame; the test shot grabs it.
-    if (const QByteArray shots = qgetenv("KUORIN_DIALOG_SHOTS"); !shots.isEmpty()) {
-        QDir().mkpath(QString::fromLocal8Bit(shots));
-        window->grab().save(QDir(QString::fromLocal8Bit(shots)).filePath(QStringLiteral("165_CCaptureStartDlg.png")));
-    }
+    testing_support::saveShot(*window, QStringLiteral("165_CCaptureStartDlg"));
     window->setGeometry(120, 80, 260, 210);
 
     const QRect g = window->frameGeometry();
