@@ -692,4 +692,15 @@ inline constexpr int IDC_OPEN_MASK_NEW = 1059;              // "新規に開く"
 inline constexpr int IDC_OPEN_MASK_LIGHTER = 1060;          // "明るい方を採用"
 inline constexpr int IDC_OPEN_MASK_DARKER = 1061;           // "暗い方を採用"
 
+// ----- open, new and save-as commands, composite mode and its windows (templates 164, 165)
+inline constexpr int ID_FILE_OPEN_IMAGE = 32771;            // a BMP file as the picture
+inline constexpr int ID_FILE_NEW_IMAGE = 32797;             // a new one-colour picture
+inline constexpr int IDD_COMPOSITE_IMAGE = 164;             // "合成画像の設定"
+inline constexpr int IDC_COMPOSITE_STEPS = 1199;            // the history's steps
+inline constexpr int IDC_COMPOSITE_PREVIEW = 1064;          // the chosen step, scaled
+inline constexpr int IDD_CAPTURE_START = 165;               // the mode window
+inline constexpr int IDC_CAPTURE_START = 1229;              // "コマドリスタート" (no action)
+inline constexpr int IDC_CAPTURE_START_TEST_SHOT = 1231;    // "試し撮り"
+inline constexpr int IDS_COMPOSITE_SIZE_DIFFERS = 61456;    // "現在の画像とサイズが異なるため選択できません。"
+
 } // namespace res

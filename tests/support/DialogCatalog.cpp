@@ -1,5 +1,6 @@
 #include "support/DialogCatalog.h"
 
+#include "commands/CompositeImageDlg.h"
 #include "dialogs/effects/BlindDlg.h"
 #include "dialogs/effects/ButtonEffectDlg.h"
 #include "dialogs/effects/CellMosaicDlg.h"
@@ -122,6 +123,8 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
         {154, "CTwillDlg", {0, 1}, withMode<CTwillDlg>},
         {150, "CChocolateDlg", {}, plain<CChocolateDlg>},
         {151, "CCylinderDlg", {}, plain<CCylinderDlg>},
+        // composite-image dialog
+        {164, "CCompositeImageDlg", {}, plain<CCompositeImageDlg>},
     };
     return rows;
 }
