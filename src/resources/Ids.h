@@ -644,4 +644,10 @@ inline constexpr int IDC_OPEN_MASK_NEW = 1059;              // "新規に開く"
 inline constexpr int IDC_OPEN_MASK_LIGHTER = 1060;          // "明るい方を採用"
 inline constexpr int IDC_OPEN_MASK_DARKER = 1061;           // "暗い方を採用"
 
+// ----- liquid dialog (template 177) and metallize dialog (template 176)
+inline constexpr int IDD_LIQUID = 177;
+inline constexpr int IDC_LQ_SOFTNESS_LABEL = 1202;          // "やわらかさ"; "効果" for the illustration
+inline constexpr int IDC_LQ_GLOSS_LABEL = 1203;             // "光沢"
+inline constexpr int IDD_METALLIZE = 176;
+
 } // namespace res

@@ -9,6 +9,8 @@
 #include "dialogs/effects/DiffuseLineDlg.h"
 #include "dialogs/effects/DiffuseSnowDlg.h"
 #include "dialogs/effects/LightSourceDlg.h"
+#include "dialogs/effects/LiquidDlg.h"
+#include "dialogs/effects/MetallizeDlg.h"
 #include "dialogs/effects/PyramidDlg.h"
 #include "dialogs/tone/AddNoiseDlg.h"
 #include "dialogs/tone/BlurDlg.h"
@@ -105,6 +107,9 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
         {158, "CDiffuseCrossDlg", {}, plain<CDiffuseCrossDlg>},
         {159, "CDiffuseSnowDlg", {}, plain<CDiffuseSnowDlg>},
         {179, "CBlindDlg", {0, 1, 2, 3, 4, 5}, withMode<CBlindDlg>},
+        // liquid and metallize dialogs
+        {177, "CLiquidDlg", {0, 1, 2}, withMode<CLiquidDlg>},
+        {176, "CMetallizeDlg", {0, 1}, withMode<CMetallizeDlg>},
     };
     return rows;
 }
