@@ -703,4 +703,10 @@ inline constexpr int IDC_CAPTURE_START = 1229;              // "コマドリス�
 inline constexpr int IDC_CAPTURE_START_TEST_SHOT = 1231;    // "試し撮り"
 inline constexpr int IDS_COMPOSITE_SIZE_DIFFERS = 61456;    // "現在の画像とサイズが異なるため選択できません。"
 
+// ----- liquid dialog (template 177) and metallize dialog (template 176)
+inline constexpr int IDD_LIQUID = 177;
+inline constexpr int IDC_LQ_SOFTNESS_LABEL = 1202;          // "やわらかさ"; "効果" for the illustration
+inline constexpr int IDC_LQ_GLOSS_LABEL = 1203;             // "光沢"
+inline constexpr int IDD_METALLIZE = 176;
+
 } // namespace res

@@ -14,6 +14,8 @@
 #include "dialogs/effects/DiffuseSnowDlg.h"
 #include "dialogs/effects/GlassEffectDlg.h"
 #include "dialogs/effects/LightSourceDlg.h"
+#include "dialogs/effects/LiquidDlg.h"
+#include "dialogs/effects/MetallizeDlg.h"
 #include "dialogs/effects/PaintingDlg.h"
 #include "dialogs/effects/PyramidDlg.h"
 #include "dialogs/effects/TwillDlg.h"
@@ -125,6 +127,9 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
         {151, "CCylinderDlg", {}, plain<CCylinderDlg>},
         // composite-image dialog
         {164, "CCompositeImageDlg", {}, plain<CCompositeImageDlg>},
+        // liquid and metallize dialogs
+        {177, "CLiquidDlg", {0, 1, 2}, withMode<CLiquidDlg>},
+        {176, "CMetallizeDlg", {0, 1}, withMode<CMetallizeDlg>},
     };
     return rows;
 }
