@@ -9,7 +9,9 @@
 #include "dialogs/effects/DiffuseLineDlg.h"
 #include "dialogs/effects/DiffuseSnowDlg.h"
 #include "dialogs/effects/LightSourceDlg.h"
+#include "dialogs/effects/PolygonTileDlg.h"
 #include "dialogs/effects/PyramidDlg.h"
+#include "dialogs/effects/RandomShapeDlg.h"
 #include "dialogs/tone/AddNoiseDlg.h"
 #include "dialogs/tone/BlurDlg.h"
 #include "dialogs/tone/ColorAdjustDlg.h"
@@ -30,6 +32,8 @@
 #include "dialogs/tone/TwoColorDlg.h"
 #include "dialogs/tone/UnsharpMaskDlg.h"
 #include "edge/OutlineDlg.h"
+
+#include <algorithm>
 
 namespace testing_support {
 namespace {
@@ -57,6 +61,22 @@ std::unique_ptr<dialogs::PreviewDialog> sizedFromPicture(int mode)
         d->mode = mode;
     d->newWidth = dialogs::PreviewDialog::PictureWidth();
     d->newHeight = dialogs::PreviewDialog::PictureHeight();
+    return d;
+}
+
+// The random-shape dialog opened as its command opens it: mode, the picture's size and the
+// fineness range from its smaller side m (m / 25 .. m / 2).
+std::unique_ptr<dialogs::PreviewDialog> randomShapeFromPicture(int mode)
+{
+    auto d = std::make_unique<CRandomShapeDlg>();
+    d->mode = mode;
+    const int w = dialogs::PreviewDialog::PictureWidth();
+    const int h = dialogs::PreviewDialog::PictureHeight();
+    const int m = std::min(w, h);
+    d->finenessMax = m / 2;
+    d->finenessMin = m / 25;
+    d->pictureWidth = w;
+    d->pictureHeight = h;
     return d;
 }
 
@@ -105,6 +125,9 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
         {158, "CDiffuseCrossDlg", {}, plain<CDiffuseCrossDlg>},
         {159, "CDiffuseSnowDlg", {}, plain<CDiffuseSnowDlg>},
         {179, "CBlindDlg", {0, 1, 2, 3, 4, 5}, withMode<CBlindDlg>},
+        // polygon-tile and random-shape dialogs
+        {186, "CPolygonTileDlg", {0, 1, 2}, withMode<CPolygonTileDlg>},
+        {182, "CRandomShapeDlg", {0, 1}, randomShapeFromPicture},
     };
     return rows;
 }
