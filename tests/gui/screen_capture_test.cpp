@@ -7,6 +7,7 @@
 #include "commands/ScreenGrabberQt.h"
 #include "image/QvImage.h"
 #include "platform/DialogTemplate.h"
+#include "support/DialogShots.h"
 #include "support/MosaicAppFixture.h"
 
 #include <QCheckBox>
@@ -276,6 +277,7 @@ TEST_F(ScreenCaptureTest, CaptureAreaWindowShotRangeAndEscape)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(view->captureRangeShown, 1);
     EXPECT_FALSE(enabled(res::ID_CAPTURE_RANGE));
+    testing_support::saveShot(*w, QStringLiteral("CCaptureFrameDlg"));
 
     const core::Rect before{5, 6, 105, 86};
     view->captureRect = before;
@@ -317,6 +319,7 @@ TEST_F(ScreenCaptureTest, SettingsNeedAFolderAndValidateInOrder)
         EXPECT_TRUE(d.item<QLineEdit>(res::IDC_CAPTURE_FOLDER)->text().isEmpty());
         d.item<QAbstractButton>(res::IDC_CAPTURE_BROWSE)->click();
         EXPECT_TRUE(d.item<QWidget>(1)->isEnabled());
+        testing_support::saveShot(d, QStringLiteral("CCaptureSettingsDlg"));
         const int64_t gb = QStorageInfo(captureDir).bytesAvailable() / 1073741824;
         EXPECT_EQ(d.item<QLabel>(res::IDC_CAPTURE_FREE_SPACE)->text(),
                   QStringLiteral("ディスクドライブの空き容量　・・・＞　%1GB").arg(gb));

@@ -5,6 +5,7 @@
 #include "platform/Profile.h"
 #include "platform/QtTranslations.h"
 #include "platform/ScriptedPrompts.h"
+#include "support/DialogShots.h"
 #include "support/MosaicAppFixture.h"
 
 #include <QAbstractButton>
@@ -323,14 +324,7 @@ protected:
         EXPECT_TRUE(seen);
     }
 
-    static void shoot(QWidget& w, const char* name)
-    {
-        const QString shots = qEnvironmentVariable("KUORIN_DIALOG_SHOTS");
-        if (shots.isEmpty())
-            return;
-        QDir().mkpath(shots);
-        w.grab().save(shots + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png"));
-    }
+    static void shoot(QWidget& w, const char* name) { testing_support::saveShot(w, QString::fromLatin1(name)); }
 
     static void saveMosaic()
     {
