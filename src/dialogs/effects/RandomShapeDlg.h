@@ -23,6 +23,13 @@ public:
     int finenessMax = 0;
     int fineness = 0;
 
+protected:
+    void DoDataExchange(platform::DataExchange& dx) override;
+    // The grid scaled to the preview pane, spread over the region.
+    void RunPreview(const preview::Buffer& source, preview::Buffer& target, int w, int h,
+                    preview::Progress* progress) override;
+
+private:
     // The preview's grid for a fineness p on a pane pw pixels wide: columns pw × p /
     // pictureWidth, rows columns × pictureHeight / pictureWidth (integer divisions in this
     // order, each limited to the int range); none without a picture width.
@@ -31,9 +38,4 @@ public:
         int rows = 0;
     };
     GridCounts PreviewCounts(int paneWidth, int p) const;
-
-protected:
-    void DoDataExchange(platform::DataExchange& dx) override;
-    void RunPreview(const preview::Buffer& source, preview::Buffer& target, int w, int h,
-                    preview::Progress* progress) override;
 };
