@@ -383,6 +383,10 @@ inline constexpr int IDD_DIFFUSE_CROSS = 158;
 inline constexpr int IDD_DIFFUSE_SNOW = 159;
 inline constexpr int IDD_DIFFUSE_CLOUD = 160;
 inline constexpr int IDD_BLIND = 179;
+// polygon-tile dialog (template 186; "一辺の長さ" is label 1185) and random-shape dialog
+// (template 182)
+inline constexpr int IDD_POLYGON_TILE = 186;
+inline constexpr int IDD_RANDOM_SHAPE = 182;
 // maximum and minimum brightness dialog (template 147): the nine shape radios, one group
 inline constexpr int IDD_MAX_MIN_BRIGHTNESS = 147;
 inline constexpr int IDC_MM_CIRCLE = 1059;

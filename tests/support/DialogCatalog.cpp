@@ -17,7 +17,9 @@
 #include "dialogs/effects/LiquidDlg.h"
 #include "dialogs/effects/MetallizeDlg.h"
 #include "dialogs/effects/PaintingDlg.h"
+#include "dialogs/effects/PolygonTileDlg.h"
 #include "dialogs/effects/PyramidDlg.h"
+#include "dialogs/effects/RandomShapeDlg.h"
 #include "dialogs/effects/TwillDlg.h"
 #include "dialogs/tone/AddNoiseDlg.h"
 #include "dialogs/tone/BlurDlg.h"
@@ -40,6 +42,8 @@
 #include "dialogs/tone/UnsharpMaskDlg.h"
 #include "edge/OutlineDlg.h"
 #include "edge/SketchDlg.h"
+
+#include <algorithm>
 
 namespace testing_support {
 namespace {
@@ -67,6 +71,22 @@ std::unique_ptr<dialogs::PreviewDialog> sizedFromPicture(int mode)
         d->mode = mode;
     d->newWidth = dialogs::PreviewDialog::PictureWidth();
     d->newHeight = dialogs::PreviewDialog::PictureHeight();
+    return d;
+}
+
+// The random-shape dialog opened as its command opens it: mode, the picture's size and the
+// fineness range from its smaller side m (m / 25 .. m / 2).
+std::unique_ptr<dialogs::PreviewDialog> randomShapeFromPicture(int mode)
+{
+    auto d = std::make_unique<CRandomShapeDlg>();
+    d->mode = mode;
+    const int w = dialogs::PreviewDialog::PictureWidth();
+    const int h = dialogs::PreviewDialog::PictureHeight();
+    const int m = std::min(w, h);
+    d->finenessMax = m / 2;
+    d->finenessMin = m / 25;
+    d->pictureWidth = w;
+    d->pictureHeight = h;
     return d;
 }
 
@@ -130,6 +150,9 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
         // liquid and metallize dialogs
         {177, "CLiquidDlg", {0, 1, 2}, withMode<CLiquidDlg>},
         {176, "CMetallizeDlg", {0, 1}, withMode<CMetallizeDlg>},
+        // polygon-tile and random-shape dialogs
+        {186, "CPolygonTileDlg", {0, 1, 2}, withMode<CPolygonTileDlg>},
+        {182, "CRandomShapeDlg", {0, 1}, randomShapeFromPicture},
     };
     return rows;
 }
