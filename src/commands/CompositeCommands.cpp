@@ -26,7 +26,7 @@
 namespace edit {
 namespace {
 
-const QString kSamePicture = QStringLiteral("合成画像が現在の画像と同一です。\n合成モードに入れません。");
+constexpr char kSamePicture[] = "合成画像が現在の画像と同一です。\n合成モードに入れません。";
 
 void warn(const QString& text) { platform::prompts().messageBox(text, QMessageBox::Ok, QMessageBox::Warning); }
 
@@ -81,9 +81,11 @@ std::vector<EditCommand> CompositeCommands()
 {
     return {
         {.id = res::ID_COMPOSITE_MODE, .menuText = "合成モード", .variant = Variant::OwnHandler,
-         .update = Update::CompositeMode, .handler = &CVelmoraDoc::OnCompositeMode},
+         .update = Update::CompositeMode, .handler = &CVelmoraDoc::OnCompositeMode,
+         // Its dialog opens on the shown step, which cannot be laid under itself.
+         .effect = {.message = kSamePicture}},
         {.id = res::ID_COMPOSITE_DUMMY, .menuText = "ダミー", .variant = Variant::OwnHandler, .update = Update::None,
-         .handler = &CVelmoraDoc::OnCaptureWindowTest},
+         .handler = &CVelmoraDoc::OnCaptureWindowTest, .effect = {.withoutPicture = true}},
     };
 }
 
@@ -101,7 +103,7 @@ void CVelmoraDoc::OnCompositeMode()
     if (!edit::runDialog(dialog, edit::compositeDialog()))
         return;
     if (dialog.chosenStep == historyCurrent) {
-        edit::warn(edit::kSamePicture);
+        edit::warn(QString::fromUtf8(edit::kSamePicture));
         return;
     }
     const std::string snapshot = QFile::encodeName(GetHistoryFilePath(dialog.chosenStep)).toStdString();

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstring>
 #include <memory>
 #include <new>
 #include <optional>
@@ -66,9 +67,9 @@ std::vector<EditCommand> ImageFileCommands()
 {
     return {
         {.id = res::ID_FILE_OPEN_IMAGE, .variant = Variant::OwnHandler, .update = Update::None,
-         .handler = &CVelmoraDoc::OnOpenImage},
+         .handler = &CVelmoraDoc::OnOpenImage, .effect = {.withoutPicture = true}},
         {.id = res::ID_FILE_NEW_IMAGE, .variant = Variant::OwnHandler, .update = Update::None,
-         .handler = &CVelmoraDoc::OnNewImage},
+         .handler = &CVelmoraDoc::OnNewImage, .effect = {.withoutPicture = true}},
         {.id = res::ID_FILE_SAVE_IMAGE_AS, .menuText = "別名で保存", .variant = Variant::OwnHandler,
          .update = Update::SaveImageAs, .handler = &CVelmoraDoc::OnSaveImageAs},
     };
@@ -157,6 +158,11 @@ void CVelmoraDoc::OnSaveImageAs()
         const int format = edit::saveFormatOf(path);
         if (format >= 0) {
             try {
+                // A picture just opened or made lives in its base alone: that is the picture.
+                if (!picture->HasPixels() && picture->HasBase()) {
+                    picture->EnsurePixels();
+                    std::memcpy(picture->pixels, picture->basePixels, picture->BufferSize());
+                }
                 saved = picture->SaveImage(edit::localPath(path), format);
             } catch (const std::bad_alloc&) {
                 saved = false;

@@ -170,6 +170,45 @@ TEST_F(ImageFileCommandsTest, SaveAsChoosesTheFormatByTheExtensionInAnyCase)
     EXPECT_FALSE(platform::InputBlocker::isBlocked());
 }
 
+TEST_F(ImageFileCommandsTest, APictureJustOpenedOrMadeSavesAsItsBase)
+{
+    // Opened and new pictures live in their base until a command (or the composed view)
+    // gives them pixels; saved at once while the base is shown, that picture is written
+    // instead of the save failing.
+    const int w = 5, h = 4;
+    BmpBytes bmp;
+    bmp.width = w;
+    bmp.height = h;
+    const size_t stride = (size_t(w) * 3 + 3) & ~size_t(3);
+    bmp.pixelData.assign(stride * size_t(h), 0);
+    for (size_t i = 0; i < bmp.pixelData.size(); ++i)
+        bmp.pixelData[i] = uint8_t(i % stride < size_t(w) * 3 ? i * 11 + 5 : 0);
+    bmp.write(QFile::encodeName(path("source.bmp")).toStdString());
+
+    struct Case {
+        const char* name;
+        int command;
+    };
+    for (const Case& c : {Case{"opened", res::ID_FILE_OPEN_IMAGE}, Case{"new", res::ID_FILE_NEW_IMAGE}}) {
+        SCOPED_TRACE(c.name);
+        prompts.calls.clear();
+        frame->GetView()->displayMode = 1;
+        prompts.openAnswers = {path("source.bmp")};
+        ASSERT_TRUE(send(c.command));
+        CQvImage& p = *doc->viewImage;
+        ASSERT_EQ(p.pixels, nullptr);
+        const QByteArray base = bytesOf(p.basePixels, p.BufferSize());
+
+        const QString file = path((std::string(c.name) + ".bmp").c_str());
+        prompts.saveAnswers = {file};
+        ASSERT_TRUE(send(res::ID_FILE_SAVE_IMAGE_AS));
+        EXPECT_TRUE(prompts.messages().empty());
+        CQvImage reread;
+        reread.LoadBitmapAsBase(QFile::encodeName(file).toStdString());
+        EXPECT_EQ(bytesOf(reread.basePixels, reread.BufferSize()), base);
+    }
+}
+
 TEST_F(ImageFileCommandsTest, ACancelledOptionDialogOrFileQuestionWritesNothing)
 {
     generated(5, 4);
