@@ -9,6 +9,7 @@
 #include "dialogs/effects/DiffuseLineDlg.h"
 #include "dialogs/effects/DiffuseSnowDlg.h"
 #include "dialogs/effects/LightSourceDlg.h"
+#include "dialogs/effects/PileDlg.h"
 #include "dialogs/effects/PyramidDlg.h"
 #include "dialogs/tone/AddNoiseDlg.h"
 #include "dialogs/tone/BlurDlg.h"
@@ -105,6 +106,8 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
         {158, "CDiffuseCrossDlg", {}, plain<CDiffuseCrossDlg>},
         {159, "CDiffuseSnowDlg", {}, plain<CDiffuseSnowDlg>},
         {179, "CBlindDlg", {0, 1, 2, 3, 4, 5}, withMode<CBlindDlg>},
+        // pile dialog
+        {195, "CPileDlg", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, withMode<CPileDlg>},
     };
     return rows;
 }
