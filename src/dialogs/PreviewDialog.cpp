@@ -241,6 +241,11 @@ void PreviewDialog::RunPendingRepaint()
     if (!repaintPending)
         return;
     repaintPending = false;
+    // A dialog closed before its posted repaint ran shows nothing any more; running the
+    // routine then would reseed the shared generator inside the command's random filter,
+    // which pumps events between bands.
+    if (!isVisible())
+        return;
     RunPaintSequence();
 }
 

@@ -476,6 +476,10 @@ inline constexpr int IDD_CIRCLE_MOSAIC = 149;
 inline constexpr int IDD_BEADS = 148;
 inline constexpr int IDC_BD_SINGLE = 1059;                  // "シングル" (first of the overlap radios)
 inline constexpr int IDC_BD_DOUBLE = 1060;                  // "ダブル"
+// pile dialog (template 195): the gloss radios
+inline constexpr int IDD_PILE = 195;
+inline constexpr int IDC_PILE_GLOSS = 1059;                 // "光沢あり" (first of the radio group)
+inline constexpr int IDC_PILE_NO_GLOSS = 1060;              // "光沢なし"
 // add-noise dialog (template 144)
 inline constexpr int IDD_ADD_NOISE = 144;
 inline constexpr int IDC_AN_SIZE = 1055;                    // block size, writable

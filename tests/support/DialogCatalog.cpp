@@ -17,6 +17,7 @@
 #include "dialogs/effects/LiquidDlg.h"
 #include "dialogs/effects/MetallizeDlg.h"
 #include "dialogs/effects/PaintingDlg.h"
+#include "dialogs/effects/PileDlg.h"
 #include "dialogs/effects/PolygonTileDlg.h"
 #include "dialogs/effects/PyramidDlg.h"
 #include "dialogs/effects/RandomShapeDlg.h"
@@ -153,6 +154,8 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
         // polygon-tile and random-shape dialogs
         {186, "CPolygonTileDlg", {0, 1, 2}, withMode<CPolygonTileDlg>},
         {182, "CRandomShapeDlg", {0, 1}, randomShapeFromPicture},
+        // pile dialog
+        {195, "CPileDlg", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, withMode<CPileDlg>},
     };
     return rows;
 }
