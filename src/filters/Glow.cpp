@@ -14,6 +14,7 @@
 #include "core/Color.h"
 #include "core/Host.h"
 #include "core/Numeric.h"
+#include "filters/GaussianLanes.h"
 #include "filters/Kernels.h"
 
 #include <algorithm>
@@ -150,6 +151,47 @@ __attribute__((target("avx"))) void lanesAvx(const double* src, ptrdiff_t step, 
 }
 #endif
 
+#if defined(KUORIN_GAUSSIAN_AVX)
+// The compiler's own AVX-512 header trips its uninitialised-value warnings.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// Eight lanes a vector; a full store packs sixteen clamped lanes into bytes at once.
+template <int L>
+__attribute__((target("avx512f"))) void lanesAvx512(const double* src, ptrdiff_t step, const double* w, int count,
+                                                    const double* div, uint8_t* out, int store)
+{
+    static_assert(L % 16 == 0);
+    constexpr int V = L / 8;
+    __m512d a[V];
+    for (int v = 0; v < V; ++v)
+        a[v] = _mm512_setzero_pd();
+    for (int t = 0; t < count; ++t, src += step) {
+        const __m512d wt = _mm512_set1_pd(w[t]);
+        for (int v = 0; v < V; ++v)
+            a[v] = _mm512_add_pd(a[v], _mm512_mul_pd(wt, _mm512_loadu_pd(src + 8 * v)));
+    }
+    const __m512d zero = _mm512_setzero_pd(), top = _mm512_set1_pd(255.0);
+    __m256i q[V];
+    for (int v = 0; v < V; ++v)
+        q[v] = _mm512_cvttpd_epi32(
+            _mm512_min_pd(_mm512_max_pd(_mm512_div_pd(a[v], _mm512_loadu_pd(div + 8 * v)), zero), top));
+    if (store == L) {
+        for (int v = 0; v < V; v += 2) {
+            const __m512i pair = _mm512_inserti64x4(_mm512_castsi256_si512(q[v]), q[v + 1], 1);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8 * v), _mm512_cvtepi32_epi8(pair));
+        }
+        return;
+    }
+    alignas(64) int32_t bytes[L];
+    for (int v = 0; v < V; ++v)
+        _mm256_store_si256(reinterpret_cast<__m256i*>(bytes + 8 * v), q[v]);
+    for (int l = 0; l < store; ++l)
+        out[l] = uint8_t(bytes[l]);
+}
+#pragma GCC diagnostic pop
+#endif
+
 template <int L>
 void lanesPlain(const double* src, ptrdiff_t step, const double* w, int count, const double* div, uint8_t* out,
                 int store)
@@ -162,29 +204,35 @@ void lanesPlain(const double* src, ptrdiff_t step, const double* w, int count, c
         out[l] = core::byteFromReal(a[l] / div[l]);
 }
 
-// The kernels for the rows (lanes of consecutive bytes) and the column bands (three lanes
-// per column), as wide as the processor's vectors allow.
+// The kernel for lanes of consecutive bytes (along a row in the row pass, across the rows as the processor's vectors allow.
+// per column strip of the row-ordered column pass), as wide as the processor's vectors allow.
 struct LaneKernels {
     LaneKernel row;
     int rowLanes;
-    LaneKernel column;
-    int columnLanes;
 };
+
+int vectorBitsCap = 512;
 
 LaneKernels laneKernels()
 {
 #if defined(KUORIN_GAUSSIAN_AVX)
-    if (__builtin_cpu_supports("avx"))
-        return {lanesAvx<32>, 32, lanesAvx<48>, 48};
+    static const bool avx512 = __builtin_cpu_supports("avx512f"), avx = __builtin_cpu_supports("avx");
+    if (avx512 && vectorBitsCap >= 512)
+        return {lanesAvx512<64>, 64};
+    if (avx && vectorBitsCap >= 256)
+        return {lanesAvx<32>, 32};
 #endif
 #if defined(__SSE2__)
-    return {lanesSse2<16>, 16, lanesSse2<24>, 24};
-#else
-    return {lanesPlain<16>, 16, lanesPlain<24>, 24};
+    if (vectorBitsCap >= 128)
+        return {lanesSse2<16>, 16};
 #endif
+    return {lanesPlain<16>, 16};
 }
 
-constexpr int kMaxLanes = 48;
+constexpr int kMaxLanes = 64;
+// The column pass works on strips of this many bytes (64 pixels, a multiple of every lane
+// count): a strip's rows of doubles under the taps of one output row stay in the cache.
+constexpr int kStripBytes = 192;
 
 // The taps of one pass over lines of n positions: offsets −reach .. reach (reach below n,
 // as farther taps never land inside), weights by offset and the weight total of every
@@ -246,37 +294,48 @@ void blurRows(CQvImage& image, const Pass& pass, const LaneKernels& kernels)
     }
 }
 
-// Columns: base to pixels, one step per column, in bands of columns summed together; a
-// band's steps come before its columns are computed.
+// Columns: base to pixels, one step per column, in strips of columns taken from left to
+// right; a strip's steps come before its columns are computed. A strip is widened to doubles
+// row by row as its taps first reach the row, and every output row is summed across the
+// strip at once from the rows under its taps, so memory is read in row order.
 void blurColumns(CQvImage& image, const Pass& pass, const LaneKernels& kernels)
 {
     const int width = image.width, height = image.height;
     const size_t stride = image.Stride();
-    const int lanes = kernels.columnLanes, bandPixels = lanes / 3;
-    std::vector<double> band(size_t(height) * size_t(lanes), 0.0);
-    double divisors[kMaxLanes];
-    for (int x0 = 0; x0 < width; x0 += bandPixels) {
-        const int columns = std::min(bandPixels, width - x0);
-        for (int c = 1; c < columns; ++c)
+    const int lanes = kernels.rowLanes;
+    constexpr int stripPixels = kStripBytes / 3;
+    std::vector<double> strip(size_t(height) * kStripBytes, 0.0);
+    double divisors[kStripBytes];
+    for (int x0 = 0; x0 < width; x0 += stripPixels) {
+        const int columns = std::min(stripPixels, width - x0);
+        for (int c = 0; c < columns; ++c)
             core::RowStep step;
-        core::RowStep step;
         const size_t used = 3 * size_t(columns);
-        for (int y = 0; y < height; ++y) {
-            const uint8_t* in = image.basePixels + size_t(y) * stride + 3 * size_t(x0);
-            double* row = band.data() + size_t(y) * size_t(lanes);
-            for (size_t l = 0; l < used; ++l)
-                row[l] = in[l];
-        }
+        int widened = 0;   // rows of the strip already in doubles
         for (int y = 0; y < height; ++y) {
             const int lo = pass.lo(y), hi = pass.hi(y);
-            std::fill(divisors, divisors + lanes, pass.total[size_t(y)]);
-            kernels.column(band.data() + size_t(y + lo) * size_t(lanes), lanes, pass.w + lo, hi - lo + 1, divisors,
-                           image.pixels + size_t(y) * stride + 3 * size_t(x0), int(used));
+            for (; widened <= y + hi; ++widened) {
+                const uint8_t* in = image.basePixels + size_t(widened) * stride + 3 * size_t(x0);
+                double* row = strip.data() + size_t(widened) * kStripBytes;
+                for (size_t l = 0; l < used; ++l)
+                    row[l] = in[l];
+            }
+            std::fill(divisors, divisors + kStripBytes, pass.total[size_t(y)]);
+            const double* first = strip.data() + size_t(y + lo) * kStripBytes;
+            uint8_t* out = image.pixels + size_t(y) * stride + 3 * size_t(x0);
+            for (size_t k0 = 0; k0 < used; k0 += size_t(lanes))
+                kernels.row(first + k0, kStripBytes, pass.w + lo, hi - lo + 1, divisors + k0, out + k0,
+                            int(std::min(used - k0, size_t(lanes))));
         }
     }
 }
 
 } // namespace
+
+void filters::limitGaussianVectorBits(int bits)
+{
+    vectorBitsCap = bits;
+}
 
 void CQvImage::Pearl(int size)
 {
@@ -318,7 +377,7 @@ void CQvImage::GaussianBlur(double sigma)
         weights[size_t(reach - i)] = w;
     }
 
-    static const LaneKernels kernels = laneKernels();
+    const LaneKernels kernels = laneKernels();
     blurRows(*this, Pass(width, radius, centre), kernels);
     std::memcpy(basePixels, pixels, BufferSize());
     blurColumns(*this, Pass(height, radius, centre), kernels);
