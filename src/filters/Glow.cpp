@@ -192,6 +192,32 @@ __attribute__((target("avx512f"))) void lanesAvx512(const double* src, ptrdiff_t
 #pragma GCC diagnostic pop
 #endif
 
+// Bytes to doubles, n of them.
+using Widen = void (*)(const uint8_t* in, double* out, size_t n);
+
+void widenPlain(const uint8_t* in, double* out, size_t n)
+{
+    for (size_t k = 0; k < n; ++k)
+        out[k] = in[k];
+}
+
+#if defined(KUORIN_GAUSSIAN_AVX)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+__attribute__((target("avx512f"))) void widenAvx512(const uint8_t* in, double* out, size_t n)
+{
+    size_t k = 0;
+    for (; k + 16 <= n; k += 16) {
+        const __m512i v = _mm512_cvtepu8_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + k)));
+        _mm512_storeu_pd(out + k, _mm512_cvtepi32_pd(_mm512_castsi512_si256(v)));
+        _mm512_storeu_pd(out + k + 8, _mm512_cvtepi32_pd(_mm512_extracti64x4_epi64(v, 1)));
+    }
+    widenPlain(in + k, out + k, n - k);
+}
+#pragma GCC diagnostic pop
+#endif
+
 template <int L>
 void lanesPlain(const double* src, ptrdiff_t step, const double* w, int count, const double* div, uint8_t* out,
                 int store)
@@ -204,11 +230,13 @@ void lanesPlain(const double* src, ptrdiff_t step, const double* w, int count, c
         out[l] = core::byteFromReal(a[l] / div[l]);
 }
 
-// The kernel for lanes of consecutive bytes (along a row in the row pass, across the rows as the processor's vectors allow.
-// per column strip of the row-ordered column pass), as wide as the processor's vectors allow.
+// The kernel for lanes of consecutive bytes (along a row in the row pass, across a strip of
+// columns in the column pass) and the widening of bytes to doubles, as wide as the
+// processor's vectors allow.
 struct LaneKernels {
     LaneKernel row;
     int rowLanes;
+    Widen widen = widenPlain;
 };
 
 int vectorBitsCap = 512;
@@ -218,7 +246,7 @@ LaneKernels laneKernels()
 #if defined(KUORIN_GAUSSIAN_AVX)
     static const bool avx512 = __builtin_cpu_supports("avx512f"), avx = __builtin_cpu_supports("avx");
     if (avx512 && vectorBitsCap >= 512)
-        return {lanesAvx512<64>, 64};
+        return {lanesAvx512<64>, 64, widenAvx512};
     if (avx && vectorBitsCap >= 256)
         return {lanesAvx<32>, 32};
 #endif
@@ -264,7 +292,7 @@ struct Pass {
     int hi(int p) const { return std::min(reach, n - 1 - p); }
 };
 
-// Rows: base to pixels. A row is widened to doubles between zeros, so that a byte whose tap
+// Rows: in the base, in place (a row is widened before it is written). A row is widened to doubles between zeros, so that a byte whose tap
 // falls outside the picture adds w × 0 = +0, which leaves every sum as it was.
 void blurRows(CQvImage& image, const Pass& pass, const LaneKernels& kernels)
 {
@@ -279,10 +307,8 @@ void blurRows(CQvImage& image, const Pass& pass, const LaneKernels& kernels)
         divisors[k] = pass.total[k / 3];
     for (int y = 0; y < image.height; ++y) {
         core::RowStep step;
-        const uint8_t* in = image.basePixels + size_t(y) * stride;
-        uint8_t* out = image.pixels + size_t(y) * stride;
-        for (size_t k = 0; k < bytes; ++k)
-            line[left + k] = in[k];
+        uint8_t* out = image.basePixels + size_t(y) * stride;
+        kernels.widen(out, line.data() + left, bytes);
         for (size_t k0 = 0; k0 < bytes; k0 += size_t(lanes)) {
             const size_t end = std::min(bytes, k0 + size_t(lanes));
             const int xmin = int(k0 / 3), xmax = int((end - 1) / 3);
@@ -295,16 +321,21 @@ void blurRows(CQvImage& image, const Pass& pass, const LaneKernels& kernels)
 }
 
 // Columns: base to pixels, one step per column, in strips of columns taken from left to
-// right; a strip's steps come before its columns are computed. A strip is widened to doubles
-// row by row as its taps first reach the row, and every output row is summed across the
-// strip at once from the rows under its taps, so memory is read in row order.
+// right; a strip's steps come before its columns are computed. A strip's rows are widened
+// to doubles as its taps first reach them, into a ring of as many rows as the taps span,
+// each row held twice (slots r and r + span) so that the rows under any output row's taps
+// lie one after another; every output row is summed across the strip at once from them,
+// so memory is read in row order.
 void blurColumns(CQvImage& image, const Pass& pass, const LaneKernels& kernels)
 {
     const int width = image.width, height = image.height;
     const size_t stride = image.Stride();
     const int lanes = kernels.rowLanes;
     constexpr int stripPixels = kStripBytes / 3;
-    std::vector<double> strip(size_t(height) * kStripBytes, 0.0);
+    const int span = std::min(2 * pass.reach + 1, height);
+    // Rows start on 64-byte lines, so no vector load of a row straddles two.
+    std::vector<double> ringStore(2 * size_t(span) * kStripBytes + 8, 0.0);
+    double* const ringStart = ringStore.data() + (8 - (reinterpret_cast<uintptr_t>(ringStore.data()) / 8) % 8) % 8;
     double divisors[kStripBytes];
     for (int x0 = 0; x0 < width; x0 += stripPixels) {
         const int columns = std::min(stripPixels, width - x0);
@@ -316,12 +347,12 @@ void blurColumns(CQvImage& image, const Pass& pass, const LaneKernels& kernels)
             const int lo = pass.lo(y), hi = pass.hi(y);
             for (; widened <= y + hi; ++widened) {
                 const uint8_t* in = image.basePixels + size_t(widened) * stride + 3 * size_t(x0);
-                double* row = strip.data() + size_t(widened) * kStripBytes;
-                for (size_t l = 0; l < used; ++l)
-                    row[l] = in[l];
+                double* slot = ringStart + size_t(widened % span) * kStripBytes;
+                kernels.widen(in, slot, used);
+                std::memcpy(slot + size_t(span) * kStripBytes, slot, used * sizeof(double));
             }
             std::fill(divisors, divisors + kStripBytes, pass.total[size_t(y)]);
-            const double* first = strip.data() + size_t(y + lo) * kStripBytes;
+            const double* first = ringStart + size_t((y + lo) % span) * kStripBytes;
             uint8_t* out = image.pixels + size_t(y) * stride + 3 * size_t(x0);
             for (size_t k0 = 0; k0 < used; k0 += size_t(lanes))
                 kernels.row(first + k0, kStripBytes, pass.w + lo, hi - lo + 1, divisors + k0, out + k0,
@@ -379,6 +410,5 @@ void CQvImage::GaussianBlur(double sigma)
 
     const LaneKernels kernels = laneKernels();
     blurRows(*this, Pass(width, radius, centre), kernels);
-    std::memcpy(basePixels, pixels, BufferSize());
     blurColumns(*this, Pass(height, radius, centre), kernels);
 }
