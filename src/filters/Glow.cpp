@@ -94,6 +94,7 @@ void compoundGlow(CQvImage& image, int size, Blend blend)
 
 // ---- Gaussian blur
 
+// The loops over a kernel's vectors are unrolled so that its sums stay in registers.
 // A lane kernel: for lanes l < L, the sum over the taps t < count of w[t] × src[t × step + l],
 // each sum starting from 0 and added in tap order, then divided by div[l] and turned into
 // a byte as core::byteFromReal does (the larger of q and 0 is 0 for a NaN q); the first
@@ -108,15 +109,18 @@ void lanesSse2(const double* src, ptrdiff_t step, const double* w, int count, co
 {
     constexpr int V = L / 2;
     __m128d a[V];
+    #pragma GCC unroll 16
     for (int v = 0; v < V; ++v)
         a[v] = _mm_setzero_pd();
     for (int t = 0; t < count; ++t, src += step) {
         const __m128d wt = _mm_set1_pd(w[t]);
+        #pragma GCC unroll 16
         for (int v = 0; v < V; ++v)
             a[v] = _mm_add_pd(a[v], _mm_mul_pd(wt, _mm_loadu_pd(src + 2 * v)));
     }
     const __m128d zero = _mm_setzero_pd(), top = _mm_set1_pd(255.0);
     alignas(16) int32_t bytes[L];
+    #pragma GCC unroll 16
     for (int v = 0; v < V; ++v) {
         const __m128d q = _mm_min_pd(_mm_max_pd(_mm_div_pd(a[v], _mm_loadu_pd(div + 2 * v)), zero), top);
         _mm_storel_epi64(reinterpret_cast<__m128i*>(bytes + 2 * v), _mm_cvttpd_epi32(q));
@@ -133,15 +137,18 @@ __attribute__((target("avx"))) void lanesAvx(const double* src, ptrdiff_t step, 
 {
     constexpr int V = L / 4;
     __m256d a[V];
+    #pragma GCC unroll 16
     for (int v = 0; v < V; ++v)
         a[v] = _mm256_setzero_pd();
     for (int t = 0; t < count; ++t, src += step) {
         const __m256d wt = _mm256_set1_pd(w[t]);
+        #pragma GCC unroll 16
         for (int v = 0; v < V; ++v)
             a[v] = _mm256_add_pd(a[v], _mm256_mul_pd(wt, _mm256_loadu_pd(src + 4 * v)));
     }
     const __m256d zero = _mm256_setzero_pd(), top = _mm256_set1_pd(255.0);
     alignas(16) int32_t bytes[L];
+    #pragma GCC unroll 16
     for (int v = 0; v < V; ++v) {
         const __m256d q = _mm256_min_pd(_mm256_max_pd(_mm256_div_pd(a[v], _mm256_loadu_pd(div + 4 * v)), zero), top);
         _mm_store_si128(reinterpret_cast<__m128i*>(bytes + 4 * v), _mm256_cvttpd_epi32(q));
@@ -164,19 +171,23 @@ __attribute__((target("avx512f"))) void lanesAvx512(const double* src, ptrdiff_t
     static_assert(L % 16 == 0);
     constexpr int V = L / 8;
     __m512d a[V];
+    #pragma GCC unroll 16
     for (int v = 0; v < V; ++v)
         a[v] = _mm512_setzero_pd();
     for (int t = 0; t < count; ++t, src += step) {
         const __m512d wt = _mm512_set1_pd(w[t]);
+        #pragma GCC unroll 16
         for (int v = 0; v < V; ++v)
             a[v] = _mm512_add_pd(a[v], _mm512_mul_pd(wt, _mm512_loadu_pd(src + 8 * v)));
     }
     const __m512d zero = _mm512_setzero_pd(), top = _mm512_set1_pd(255.0);
     __m256i q[V];
+    #pragma GCC unroll 16
     for (int v = 0; v < V; ++v)
         q[v] = _mm512_cvttpd_epi32(
             _mm512_min_pd(_mm512_max_pd(_mm512_div_pd(a[v], _mm512_loadu_pd(div + 8 * v)), zero), top));
     if (store == L) {
+        #pragma GCC unroll 16
         for (int v = 0; v < V; v += 2) {
             const __m512i pair = _mm512_inserti64x4(_mm512_castsi256_si512(q[v]), q[v + 1], 1);
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8 * v), _mm512_cvtepi32_epi8(pair));
@@ -184,6 +195,7 @@ __attribute__((target("avx512f"))) void lanesAvx512(const double* src, ptrdiff_t
         return;
     }
     alignas(64) int32_t bytes[L];
+    #pragma GCC unroll 16
     for (int v = 0; v < V; ++v)
         _mm256_store_si256(reinterpret_cast<__m256i*>(bytes + 8 * v), q[v]);
     for (int l = 0; l < store; ++l)
