@@ -3,7 +3,8 @@
 // The band's first run draws a second number: the source position of the random runs,
 // the multiplier offset and source of the piles. The generator is seeded with 0 once and
 // runs on from band to band; the order of the draws is part of every result. The cutter
-// lives in RunCutting.h, which the dialogs' previews share.
+// lives in RunCutting.h, which the dialogs' previews share. Bands of columns are painted
+// a group at a time, a few rows at a time, so that memory is walked row by row.
 #include "image/QvImage.h"
 
 #include "core/Host.h"
@@ -38,7 +39,10 @@ void randomRuns(CQvImage& image, Axis axis, int a, int n)
             }
         }
     };
-    filters::cutRuns<core::RowStep>(length, span, a, n, FirstDraw::WholeRun, true, paint);
+    if (axis == Axis::Columns)
+        filters::cutColumnRunsGrouped<core::RowStep>(length, span, a, n, FirstDraw::WholeRun, true, paint);
+    else
+        filters::cutRuns<core::RowStep>(length, span, a, n, FirstDraw::WholeRun, true, paint);
 }
 
 enum class Colour { RunSource, OwnPixel };
@@ -68,7 +72,10 @@ void piles(CQvImage& image, Axis axis, bool rampToEnd, Colour colour, int a, dou
             }
         }
     };
-    filters::cutRuns<core::RowStep>(length, span, a, n, FirstDraw::HalfRun, rampToEnd, paint);
+    if (axis == Axis::Columns)
+        filters::cutColumnRunsGrouped<core::RowStep>(length, span, a, n, FirstDraw::HalfRun, rampToEnd, paint);
+    else
+        filters::cutRuns<core::RowStep>(length, span, a, n, FirstDraw::HalfRun, rampToEnd, paint);
 }
 
 } // namespace
