@@ -11,6 +11,7 @@
 #include "filters/RunCutting.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -47,6 +48,9 @@ void randomRuns(CQvImage& image, Axis axis, int a, int n)
 
 enum class Colour { RunSource, OwnPixel };
 
+// Runs up to this length take their ramp bytes from a table.
+constexpr int kMaxTabledRun = 256;
+
 void piles(CQvImage& image, Axis axis, bool rampToEnd, Colour colour, int a, double s, int n, int add)
 {
     if (a < 2 || n < 1)
@@ -55,7 +59,17 @@ void piles(CQvImage& image, Axis axis, bool rampToEnd, Colour colour, int a, dou
     const size_t stride = image.Stride();
     const int length = axis == Axis::Rows ? image.width : image.height;
     const int span = axis == Axis::Rows ? image.height : image.width;
-    const auto ramp = [s, add](uint8_t v, int m) { return filters::pileRampByte(v, s, add, m); };
+    // The multipliers lie in 0 .. a − 2 + (a − 1) / 2 (a band's first run starts at most
+    // (a − 1) / 2 along its ramp), so for short runs every ramp byte is worked out once per
+    // multiplier and byte, with the same double arithmetic, instead of once per pixel.
+    const int multipliers = a <= kMaxTabledRun ? a - 1 + (a - 1) / 2 : 0;
+    std::vector<uint8_t> table(size_t(multipliers) * 256);
+    for (int m = 0; m < multipliers; ++m)
+        for (int v = 0; v < 256; ++v)
+            table[size_t(m) * 256 + size_t(v)] = filters::pileRampByte(uint8_t(v), s, add, m);
+    const auto ramp = [&](uint8_t v, int m) {
+        return m >= 0 && m < multipliers ? table[size_t(m) * 256 + v] : filters::pileRampByte(v, s, add, m);
+    };
     const auto paint = [&](int bandLow, int bandHigh, const Run& run) {
         const filters::RunCover c = filters::coverOf(axis, bandLow, bandHigh, run);
         const uint8_t* src = image.basePixels + size_t(c.sourceY) * stride + size_t(c.sourceX) * 3;

@@ -75,7 +75,7 @@ TEST(ColumnRuns, GroupsPaintedInStripesGiveTheRunByRunBytes)
         int add;
     };
     const std::vector<Args> argsList = {{2, 1.0, 1, 0},  {3, 10.0, 1, 1},   {10, 10.0, 1, 0}, {10, 2.5, 2, 1},
-                                        {40, 0.7, 3, 0}, {7, 30.0, 64, 1},  {100, 1.5, 10, 0}, {5, 4.0, 300, 1}};
+                                        {40, 0.7, 3, 0}, {7, 30.0, 64, 1},  {100, 1.5, 10, 0}, {5, 4.0, 300, 1}, {300, 0.3, 2, 1}};
     std::mt19937 random(55);
     for (const Method& m : kMethods)
         for (const auto& [width, height] : sizes)
