@@ -260,6 +260,7 @@ void PreviewDialog::RunPaintSequence()
     case PreviewKind::None:
         break;
     }
+    DrawAfterPanes();
 }
 
 void PreviewDialog::DrawBeforePanes()
@@ -281,6 +282,8 @@ void PreviewDialog::DrawBeforePanes()
         p->setImage(img);
     }
 }
+
+void PreviewDialog::DrawAfterPanes() {}
 
 QColor PreviewDialog::SwatchColor(int) const { return Qt::white; }
 

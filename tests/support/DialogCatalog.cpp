@@ -10,6 +10,8 @@
 #include "dialogs/effects/DiffuseSnowDlg.h"
 #include "dialogs/effects/LightSourceDlg.h"
 #include "dialogs/effects/PyramidDlg.h"
+#include "dialogs/effects/SprayDlg.h"
+#include "dialogs/effects/SprayMoveDlg.h"
 #include "dialogs/tone/AddNoiseDlg.h"
 #include "dialogs/tone/BlurDlg.h"
 #include "dialogs/tone/ColorAdjustDlg.h"
@@ -105,6 +107,11 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
         {158, "CDiffuseCrossDlg", {}, plain<CDiffuseCrossDlg>},
         {159, "CDiffuseSnowDlg", {}, plain<CDiffuseSnowDlg>},
         {179, "CBlindDlg", {0, 1, 2, 3, 4, 5}, withMode<CBlindDlg>},
+        // spray and spray-move dialogs
+        {175, "CSprayDlg", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
+                            25, 26, 27, 28},
+         withMode<CSprayDlg>},
+        {191, "CSprayMoveDlg", {}, plain<CSprayMoveDlg>},
     };
     return rows;
 }
