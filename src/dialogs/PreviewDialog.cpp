@@ -265,6 +265,7 @@ void PreviewDialog::RunPaintSequence()
     case PreviewKind::None:
         break;
     }
+    DrawAfterPanes();
 }
 
 void PreviewDialog::DrawBeforePanes()
@@ -286,6 +287,8 @@ void PreviewDialog::DrawBeforePanes()
         p->setImage(img);
     }
 }
+
+void PreviewDialog::DrawAfterPanes() {}
 
 QColor PreviewDialog::SwatchColor(int) const { return Qt::white; }
 

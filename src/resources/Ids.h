@@ -717,4 +717,17 @@ inline constexpr int IDC_LQ_SOFTNESS_LABEL = 1202;          // "やわらかさ"
 inline constexpr int IDC_LQ_GLOSS_LABEL = 1203;             // "光沢"
 inline constexpr int IDD_METALLIZE = 176;
 
+// spray dialog (template 175): slider labels, the colour group of the drawing-colour modes
+inline constexpr int IDD_SPRAY = 175;
+inline constexpr int IDC_SP_LABEL1 = 1217;                  // label of slider 1066
+inline constexpr int IDC_SP_LABEL2 = 1212;                  // label of slider 1067
+inline constexpr int IDC_SP_SWATCH = 1224;                  // swatch of the drawing colour
+inline constexpr int IDC_SP_COLOR_BUTTON = 1225;            // "カラー設定"
+inline constexpr int IDC_SP_COLOR_GROUP = 1226;             // "描画色"
+// spray-move dialog (template 191)
+inline constexpr int IDD_SPRAY_MOVE = 191;
+inline constexpr int IDC_SM_RADIUS_LABEL = 1213;            // "半径"
+inline constexpr int IDC_SM_DIRECTION = 1214;               // direction list, indices 0 to 5
+inline constexpr int IDC_SM_DIRECTION_LABEL = 1215;         // "方向"
+
 } // namespace res

@@ -21,6 +21,8 @@
 #include "dialogs/effects/PolygonTileDlg.h"
 #include "dialogs/effects/PyramidDlg.h"
 #include "dialogs/effects/RandomShapeDlg.h"
+#include "dialogs/effects/SprayDlg.h"
+#include "dialogs/effects/SprayMoveDlg.h"
 #include "dialogs/effects/TwillDlg.h"
 #include "dialogs/tone/AddNoiseDlg.h"
 #include "dialogs/tone/BlurDlg.h"
@@ -156,6 +158,11 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
         {182, "CRandomShapeDlg", {0, 1}, randomShapeFromPicture},
         // pile dialog
         {195, "CPileDlg", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, withMode<CPileDlg>},
+        // spray and spray-move dialogs
+        {175, "CSprayDlg", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
+                            25, 26, 27, 28},
+         withMode<CSprayDlg>},
+        {191, "CSprayMoveDlg", {}, plain<CSprayMoveDlg>},
     };
     return rows;
 }
