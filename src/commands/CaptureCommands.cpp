@@ -20,23 +20,32 @@ std::vector<EditCommand> CaptureCommands()
 {
     return {
         {.id = res::ID_CAPTURE_START, .menuText = "開始", .variant = Variant::OwnHandler, .update = Update::Own,
-         .handler = &CVelmoraDoc::OnCaptureStart, .updateHandler = &CVelmoraDoc::OnUpdateCaptureStart},
+         .handler = &CVelmoraDoc::OnCaptureStart, .updateHandler = &CVelmoraDoc::OnUpdateCaptureStart,
+         .effect = {.withoutPicture = true}},
         {.id = res::ID_CAPTURE_STOP, .menuText = "停止", .variant = Variant::OwnHandler, .update = Update::Own,
-         .handler = &CVelmoraDoc::OnCaptureStop, .updateHandler = &CVelmoraDoc::OnUpdateCaptureStop},
+         .handler = &CVelmoraDoc::OnCaptureStop, .updateHandler = &CVelmoraDoc::OnUpdateCaptureStop,
+         .effect = {.withoutPicture = true}},
         {.id = res::ID_CAPTURE_PAUSE, .menuText = "一時停止", .variant = Variant::OwnHandler, .update = Update::Own,
-         .handler = &CVelmoraDoc::OnCapturePause, .updateHandler = &CVelmoraDoc::OnUpdateCapturePause},
+         .handler = &CVelmoraDoc::OnCapturePause, .updateHandler = &CVelmoraDoc::OnUpdateCapturePause,
+         .effect = {.withoutPicture = true}},
         {.id = res::ID_CAPTURE_RANGE, .menuText = "範囲", .variant = Variant::OwnHandler, .update = Update::Own,
-         .handler = &CVelmoraDoc::OnCaptureRange, .updateHandler = &CVelmoraDoc::OnUpdateCaptureRange},
+         .handler = &CVelmoraDoc::OnCaptureRange, .updateHandler = &CVelmoraDoc::OnUpdateCaptureRange,
+         .effect = {.withoutPicture = true}},
         {.id = res::ID_CAPTURE_SETTINGS, .menuText = "設定", .variant = Variant::OwnHandler, .update = Update::Own,
-         .handler = &CVelmoraDoc::OnCaptureSettings, .updateHandler = &CVelmoraDoc::OnUpdateCaptureSettings},
+         .handler = &CVelmoraDoc::OnCaptureSettings, .updateHandler = &CVelmoraDoc::OnUpdateCaptureSettings,
+         .effect = {.withoutPicture = true}},
         {.id = res::ID_CAPTURE_TEST_PAUSE, .menuText = "一時停止", .variant = Variant::OwnHandler,
-         .update = Update::None, .handler = &CVelmoraDoc::OnTestCapturePause},
+         .update = Update::None, .handler = &CVelmoraDoc::OnTestCapturePause,
+         .effect = {.withoutPicture = true}},
         {.id = res::ID_CAPTURE_TEST_STOP, .menuText = "停止", .variant = Variant::OwnHandler,
-         .update = Update::None, .handler = &CVelmoraDoc::OnTestCaptureStop},
+         .update = Update::None, .handler = &CVelmoraDoc::OnTestCaptureStop,
+         .effect = {.withoutPicture = true}},
         {.id = res::ID_CAPTURE_TEST_WORK_FOLDER, .menuText = "作業用フォルダーの設定", .variant = Variant::OwnHandler,
-         .update = Update::None, .handler = &CVelmoraDoc::OnSetCaptureFolder},
+         .update = Update::None, .handler = &CVelmoraDoc::OnSetCaptureFolder,
+         .effect = {.withoutPicture = true}},
         {.id = res::ID_CAPTURE_TEST_START, .menuText = "コマドリ開始", .variant = Variant::OwnHandler,
-         .update = Update::None, .handler = &CVelmoraDoc::OnTestCapture},
+         .update = Update::None, .handler = &CVelmoraDoc::OnTestCapture,
+         .effect = {.withoutPicture = true}},
     };
 }
 
@@ -225,7 +234,9 @@ void CVelmoraDoc::OnCaptureSettings()
     dlg.stopOnCount = view.stopOnCount;
     dlg.stopOnDiskSpace = view.stopOnDiskSpace;
     dlg.prefix = view.capturePrefix;
-    if (dlg.DoModal() != 1)
+    edit::DialogSpec how;
+    how.modal = [](QDialog& d) { return dynamic_cast<CCaptureSettingsDlg&>(d).DoModal() == 1; };
+    if (!edit::runDialog(dlg, how))
         return;
     captureFolderChosen = dlg.folderChosen;
     captureFolder = dlg.folder;

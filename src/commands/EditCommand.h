@@ -33,8 +33,10 @@
 // by the picture rule); designated initialisers follow the field order. A row with a
 // handler of its own reads
 //     {.id = ..., .menuText = "...", .variant = Variant::OwnHandler, .update = Update::Own,
-//      .handler = &CVelmoraDoc::OnX, .updateHandler = &CVelmoraDoc::OnUpdateX}
-// (or a standard update rule); the undo and redo rows of EditCommands.cpp are the model.
+//      .handler = &CVelmoraDoc::OnX, .updateHandler = &CVelmoraDoc::OnUpdateX,
+//      .effect = {.withoutPicture = true}}
+// (or a standard update rule, and the effect its command has); the undo and redo rows of
+// EditCommands.cpp are the model. Such handlers open their dialogs through runDialog too.
 #include "platform/CommandMap.h"
 
 #include <cstdint>
@@ -138,6 +140,15 @@ enum class Update {
     Own,               // the row's updateHandler
 };
 
+// What an OwnHandler row's command does, for readers of the table (skeleton rows add one
+// step on OK by construction): run on an open picture whose file and folder questions are
+// cancelled and whose dialogs answer with their start values.
+struct HandlerEffect {
+    bool addsStep = false;        // it records a history step
+    bool withoutPicture = false;  // it runs, and may ask its questions, with no picture open
+    int message = 0;              // string-table id of the message box it shows then (0: none)
+};
+
 struct EditCommand {
     int id = 0;
     const char* menuText = nullptr;
@@ -158,6 +169,7 @@ struct EditCommand {
     // OwnHandler rows.
     std::function<void(CVelmoraDoc&)> handler = {};
     std::function<void(CVelmoraDoc&, platform::CommandUI&)> updateHandler = {};
+    HandlerEffect effect = {};
 };
 
 // One family of rows, by the name of its file.
