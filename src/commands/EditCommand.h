@@ -146,7 +146,7 @@ enum class Update {
 struct HandlerEffect {
     bool addsStep = false;        // it records a history step
     bool withoutPicture = false;  // it runs, and may ask its questions, with no picture open
-    int message = 0;              // string-table id of the message box it shows then (0: none)
+    const char* message = nullptr; // the text of the message box it shows then (null: none)
 };
 
 struct EditCommand {

@@ -241,6 +241,11 @@ void PreviewDialog::RunPendingRepaint()
     if (!repaintPending)
         return;
     repaintPending = false;
+    // A dialog closed before its posted repaint ran shows nothing any more; running the
+    // routine then would reseed the shared generator inside the command's random filter,
+    // which pumps events between bands.
+    if (!isVisible())
+        return;
     RunPaintSequence();
 }
 
@@ -260,6 +265,7 @@ void PreviewDialog::RunPaintSequence()
     case PreviewKind::None:
         break;
     }
+    DrawAfterPanes();
 }
 
 void PreviewDialog::DrawBeforePanes()
@@ -281,6 +287,8 @@ void PreviewDialog::DrawBeforePanes()
         p->setImage(img);
     }
 }
+
+void PreviewDialog::DrawAfterPanes() {}
 
 QColor PreviewDialog::SwatchColor(int) const { return Qt::white; }
 

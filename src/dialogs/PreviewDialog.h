@@ -7,7 +7,7 @@
 //   - OnInitDialog(): call the frame's first, then captions, ranges, start positions;
 //   - DoDataExchange(): its value members;
 //   - RunPreview(): read the controls and call its preview routine (dialogs/PreviewBuffer.h);
-//   - hooks where its behaviour differs: SliderText, DrawBeforePanes, SwatchColor,
+//   - hooks where its behaviour differs: SliderText, DrawBeforePanes, DrawAfterPanes, SwatchColor,
 //     OnReleasedCaptureSlider, OnClickedRadio, OnPreviewCheck, the mouse handlers.
 //
 // The frame paints both panes, moves the region, shows the sliders' values, schedules
@@ -170,6 +170,8 @@ protected:
     virtual QString SliderText(int sliderId, int position) const;
     // Drawn first in every paint sequence; the default draws the variant's swatches.
     virtual void DrawBeforePanes();
+    // Drawn last in every paint sequence, over what the panes show; the default draws nothing.
+    virtual void DrawAfterPanes();
     virtual QColor SwatchColor(int swatchId) const;
 
     void showEvent(QShowEvent* event) override;

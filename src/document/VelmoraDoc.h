@@ -123,6 +123,18 @@ public:
     void OnMaskRampRight();
     void OnMaskRampLeft();
     void OnResetLayers();
+    // Open a BMP file, a new one-colour picture, save as BMP, JPEG, PNG or TIFF
+    // (src/commands/ImageFileCommands.cpp); no history step.
+    void OnOpenImage();
+    void OnNewImage();
+    void OnSaveImageAs();
+    // Composite mode and its mode window (src/commands/CompositeCommands.cpp); no history
+    // step. EndCompositeMode (the window's Cancel) puts back the picture as it was on
+    // entry; KeepComposition (its OK) keeps the blend as the picture. Both free the layers.
+    void OnCompositeMode();
+    void OnCaptureWindowTest();
+    void EndCompositeMode();
+    void KeepComposition();
     // Fixed-value layer tests (src/commands/LayerTestCommands.cpp); no history step.
     void OnTestDiscBlur();
     void OnTestOverRGB();

@@ -14,6 +14,7 @@
 #include "core/Color.h"
 #include "core/Host.h"
 #include "core/Numeric.h"
+#include "filters/GaussianLanes.h"
 #include "filters/Kernels.h"
 
 #include <algorithm>
@@ -93,6 +94,7 @@ void compoundGlow(CQvImage& image, int size, Blend blend)
 
 // ---- Gaussian blur
 
+// The loops over a kernel's vectors are unrolled so that its sums stay in registers.
 // A lane kernel: for lanes l < L, the sum over the taps t < count of w[t] × src[t × step + l],
 // each sum starting from 0 and added in tap order, then divided by div[l] and turned into
 // a byte as core::byteFromReal does (the larger of q and 0 is 0 for a NaN q); the first
@@ -107,15 +109,18 @@ void lanesSse2(const double* src, ptrdiff_t step, const double* w, int count, co
 {
     constexpr int V = L / 2;
     __m128d a[V];
+    #pragma GCC unroll 16
     for (int v = 0; v < V; ++v)
         a[v] = _mm_setzero_pd();
     for (int t = 0; t < count; ++t, src += step) {
         const __m128d wt = _mm_set1_pd(w[t]);
+        #pragma GCC unroll 16
         for (int v = 0; v < V; ++v)
             a[v] = _mm_add_pd(a[v], _mm_mul_pd(wt, _mm_loadu_pd(src + 2 * v)));
     }
     const __m128d zero = _mm_setzero_pd(), top = _mm_set1_pd(255.0);
     alignas(16) int32_t bytes[L];
+    #pragma GCC unroll 16
     for (int v = 0; v < V; ++v) {
         const __m128d q = _mm_min_pd(_mm_max_pd(_mm_div_pd(a[v], _mm_loadu_pd(div + 2 * v)), zero), top);
         _mm_storel_epi64(reinterpret_cast<__m128i*>(bytes + 2 * v), _mm_cvttpd_epi32(q));
@@ -132,15 +137,18 @@ __attribute__((target("avx"))) void lanesAvx(const double* src, ptrdiff_t step, 
 {
     constexpr int V = L / 4;
     __m256d a[V];
+    #pragma GCC unroll 16
     for (int v = 0; v < V; ++v)
         a[v] = _mm256_setzero_pd();
     for (int t = 0; t < count; ++t, src += step) {
         const __m256d wt = _mm256_set1_pd(w[t]);
+        #pragma GCC unroll 16
         for (int v = 0; v < V; ++v)
             a[v] = _mm256_add_pd(a[v], _mm256_mul_pd(wt, _mm256_loadu_pd(src + 4 * v)));
     }
     const __m256d zero = _mm256_setzero_pd(), top = _mm256_set1_pd(255.0);
     alignas(16) int32_t bytes[L];
+    #pragma GCC unroll 16
     for (int v = 0; v < V; ++v) {
         const __m256d q = _mm256_min_pd(_mm256_max_pd(_mm256_div_pd(a[v], _mm256_loadu_pd(div + 4 * v)), zero), top);
         _mm_store_si128(reinterpret_cast<__m128i*>(bytes + 4 * v), _mm256_cvttpd_epi32(q));
@@ -148,6 +156,78 @@ __attribute__((target("avx"))) void lanesAvx(const double* src, ptrdiff_t step, 
     for (int l = 0; l < store; ++l)
         out[l] = uint8_t(bytes[l]);
 }
+#endif
+
+#if defined(KUORIN_GAUSSIAN_AVX)
+// The compiler's own AVX-512 header trips its uninitialised-value warnings.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// Eight lanes a vector; a full store packs sixteen clamped lanes into bytes at once.
+template <int L>
+__attribute__((target("avx512f"))) void lanesAvx512(const double* src, ptrdiff_t step, const double* w, int count,
+                                                    const double* div, uint8_t* out, int store)
+{
+    static_assert(L % 16 == 0);
+    constexpr int V = L / 8;
+    __m512d a[V];
+    #pragma GCC unroll 16
+    for (int v = 0; v < V; ++v)
+        a[v] = _mm512_setzero_pd();
+    for (int t = 0; t < count; ++t, src += step) {
+        const __m512d wt = _mm512_set1_pd(w[t]);
+        #pragma GCC unroll 16
+        for (int v = 0; v < V; ++v)
+            a[v] = _mm512_add_pd(a[v], _mm512_mul_pd(wt, _mm512_loadu_pd(src + 8 * v)));
+    }
+    const __m512d zero = _mm512_setzero_pd(), top = _mm512_set1_pd(255.0);
+    __m256i q[V];
+    #pragma GCC unroll 16
+    for (int v = 0; v < V; ++v)
+        q[v] = _mm512_cvttpd_epi32(
+            _mm512_min_pd(_mm512_max_pd(_mm512_div_pd(a[v], _mm512_loadu_pd(div + 8 * v)), zero), top));
+    if (store == L) {
+        #pragma GCC unroll 16
+        for (int v = 0; v < V; v += 2) {
+            const __m512i pair = _mm512_inserti64x4(_mm512_castsi256_si512(q[v]), q[v + 1], 1);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8 * v), _mm512_cvtepi32_epi8(pair));
+        }
+        return;
+    }
+    alignas(64) int32_t bytes[L];
+    #pragma GCC unroll 16
+    for (int v = 0; v < V; ++v)
+        _mm256_store_si256(reinterpret_cast<__m256i*>(bytes + 8 * v), q[v]);
+    for (int l = 0; l < store; ++l)
+        out[l] = uint8_t(bytes[l]);
+}
+#pragma GCC diagnostic pop
+#endif
+
+// Bytes to doubles, n of them.
+using Widen = void (*)(const uint8_t* in, double* out, size_t n);
+
+void widenPlain(const uint8_t* in, double* out, size_t n)
+{
+    for (size_t k = 0; k < n; ++k)
+        out[k] = in[k];
+}
+
+#if defined(KUORIN_GAUSSIAN_AVX)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+__attribute__((target("avx512f"))) void widenAvx512(const uint8_t* in, double* out, size_t n)
+{
+    size_t k = 0;
+    for (; k + 16 <= n; k += 16) {
+        const __m512i v = _mm512_cvtepu8_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + k)));
+        _mm512_storeu_pd(out + k, _mm512_cvtepi32_pd(_mm512_castsi512_si256(v)));
+        _mm512_storeu_pd(out + k + 8, _mm512_cvtepi32_pd(_mm512_extracti64x4_epi64(v, 1)));
+    }
+    widenPlain(in + k, out + k, n - k);
+}
+#pragma GCC diagnostic pop
 #endif
 
 template <int L>
@@ -162,29 +242,37 @@ void lanesPlain(const double* src, ptrdiff_t step, const double* w, int count, c
         out[l] = core::byteFromReal(a[l] / div[l]);
 }
 
-// The kernels for the rows (lanes of consecutive bytes) and the column bands (three lanes
-// per column), as wide as the processor's vectors allow.
+// The kernel for lanes of consecutive bytes (along a row in the row pass, across a strip of
+// columns in the column pass) and the widening of bytes to doubles, as wide as the
+// processor's vectors allow.
 struct LaneKernels {
     LaneKernel row;
     int rowLanes;
-    LaneKernel column;
-    int columnLanes;
+    Widen widen = widenPlain;
 };
+
+int vectorBitsCap = 512;
 
 LaneKernels laneKernels()
 {
 #if defined(KUORIN_GAUSSIAN_AVX)
-    if (__builtin_cpu_supports("avx"))
-        return {lanesAvx<32>, 32, lanesAvx<48>, 48};
+    static const bool avx512 = __builtin_cpu_supports("avx512f"), avx = __builtin_cpu_supports("avx");
+    if (avx512 && vectorBitsCap >= 512)
+        return {lanesAvx512<64>, 64, widenAvx512};
+    if (avx && vectorBitsCap >= 256)
+        return {lanesAvx<32>, 32};
 #endif
 #if defined(__SSE2__)
-    return {lanesSse2<16>, 16, lanesSse2<24>, 24};
-#else
-    return {lanesPlain<16>, 16, lanesPlain<24>, 24};
+    if (vectorBitsCap >= 128)
+        return {lanesSse2<16>, 16};
 #endif
+    return {lanesPlain<16>, 16};
 }
 
-constexpr int kMaxLanes = 48;
+constexpr int kMaxLanes = 64;
+// The column pass works on strips of this many bytes (64 pixels, a multiple of every lane
+// count): a strip's rows of doubles under the taps of one output row stay in the cache.
+constexpr int kStripBytes = 192;
 
 // The taps of one pass over lines of n positions: offsets −reach .. reach (reach below n,
 // as farther taps never land inside), weights by offset and the weight total of every
@@ -216,7 +304,7 @@ struct Pass {
     int hi(int p) const { return std::min(reach, n - 1 - p); }
 };
 
-// Rows: base to pixels. A row is widened to doubles between zeros, so that a byte whose tap
+// Rows: in the base, in place (a row is widened before it is written). A row is widened to doubles between zeros, so that a byte whose tap
 // falls outside the picture adds w × 0 = +0, which leaves every sum as it was.
 void blurRows(CQvImage& image, const Pass& pass, const LaneKernels& kernels)
 {
@@ -231,10 +319,8 @@ void blurRows(CQvImage& image, const Pass& pass, const LaneKernels& kernels)
         divisors[k] = pass.total[k / 3];
     for (int y = 0; y < image.height; ++y) {
         core::RowStep step;
-        const uint8_t* in = image.basePixels + size_t(y) * stride;
-        uint8_t* out = image.pixels + size_t(y) * stride;
-        for (size_t k = 0; k < bytes; ++k)
-            line[left + k] = in[k];
+        uint8_t* out = image.basePixels + size_t(y) * stride;
+        kernels.widen(out, line.data() + left, bytes);
         for (size_t k0 = 0; k0 < bytes; k0 += size_t(lanes)) {
             const size_t end = std::min(bytes, k0 + size_t(lanes));
             const int xmin = int(k0 / 3), xmax = int((end - 1) / 3);
@@ -246,37 +332,53 @@ void blurRows(CQvImage& image, const Pass& pass, const LaneKernels& kernels)
     }
 }
 
-// Columns: base to pixels, one step per column, in bands of columns summed together; a
-// band's steps come before its columns are computed.
+// Columns: base to pixels, one step per column, in strips of columns taken from left to
+// right; a strip's steps come before its columns are computed. A strip's rows are widened
+// to doubles as its taps first reach them, into a ring of as many rows as the taps span,
+// each row held twice (slots r and r + span) so that the rows under any output row's taps
+// lie one after another; every output row is summed across the strip at once from them,
+// so memory is read in row order.
 void blurColumns(CQvImage& image, const Pass& pass, const LaneKernels& kernels)
 {
     const int width = image.width, height = image.height;
     const size_t stride = image.Stride();
-    const int lanes = kernels.columnLanes, bandPixels = lanes / 3;
-    std::vector<double> band(size_t(height) * size_t(lanes), 0.0);
-    double divisors[kMaxLanes];
-    for (int x0 = 0; x0 < width; x0 += bandPixels) {
-        const int columns = std::min(bandPixels, width - x0);
-        for (int c = 1; c < columns; ++c)
+    const int lanes = kernels.rowLanes;
+    constexpr int stripPixels = kStripBytes / 3;
+    const int span = std::min(2 * pass.reach + 1, height);
+    // Rows start on 64-byte lines, so no vector load of a row straddles two.
+    std::vector<double> ringStore(2 * size_t(span) * kStripBytes + 8, 0.0);
+    double* const ringStart = ringStore.data() + (8 - (reinterpret_cast<uintptr_t>(ringStore.data()) / 8) % 8) % 8;
+    double divisors[kStripBytes];
+    for (int x0 = 0; x0 < width; x0 += stripPixels) {
+        const int columns = std::min(stripPixels, width - x0);
+        for (int c = 0; c < columns; ++c)
             core::RowStep step;
-        core::RowStep step;
         const size_t used = 3 * size_t(columns);
-        for (int y = 0; y < height; ++y) {
-            const uint8_t* in = image.basePixels + size_t(y) * stride + 3 * size_t(x0);
-            double* row = band.data() + size_t(y) * size_t(lanes);
-            for (size_t l = 0; l < used; ++l)
-                row[l] = in[l];
-        }
+        int widened = 0;   // rows of the strip already in doubles
         for (int y = 0; y < height; ++y) {
             const int lo = pass.lo(y), hi = pass.hi(y);
-            std::fill(divisors, divisors + lanes, pass.total[size_t(y)]);
-            kernels.column(band.data() + size_t(y + lo) * size_t(lanes), lanes, pass.w + lo, hi - lo + 1, divisors,
-                           image.pixels + size_t(y) * stride + 3 * size_t(x0), int(used));
+            for (; widened <= y + hi; ++widened) {
+                const uint8_t* in = image.basePixels + size_t(widened) * stride + 3 * size_t(x0);
+                double* slot = ringStart + size_t(widened % span) * kStripBytes;
+                kernels.widen(in, slot, used);
+                std::memcpy(slot + size_t(span) * kStripBytes, slot, used * sizeof(double));
+            }
+            std::fill(divisors, divisors + kStripBytes, pass.total[size_t(y)]);
+            const double* first = ringStart + size_t((y + lo) % span) * kStripBytes;
+            uint8_t* out = image.pixels + size_t(y) * stride + 3 * size_t(x0);
+            for (size_t k0 = 0; k0 < used; k0 += size_t(lanes))
+                kernels.row(first + k0, kStripBytes, pass.w + lo, hi - lo + 1, divisors + k0, out + k0,
+                            int(std::min(used - k0, size_t(lanes))));
         }
     }
 }
 
 } // namespace
+
+void filters::limitGaussianVectorBits(int bits)
+{
+    vectorBitsCap = bits;
+}
 
 void CQvImage::Pearl(int size)
 {
@@ -318,8 +420,7 @@ void CQvImage::GaussianBlur(double sigma)
         weights[size_t(reach - i)] = w;
     }
 
-    static const LaneKernels kernels = laneKernels();
+    const LaneKernels kernels = laneKernels();
     blurRows(*this, Pass(width, radius, centre), kernels);
-    std::memcpy(basePixels, pixels, BufferSize());
     blurColumns(*this, Pass(height, radius, centre), kernels);
 }

@@ -1,5 +1,6 @@
 #include "filters/Kernels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -114,6 +115,55 @@ SquareKernel customKernel(const std::array<int, 121>& weights, int coefficient, 
         for (int c = 0; c < 11; ++c)
             k.weights[size_t(r) * 11 + size_t(c)] = static_cast<int16_t>(weights[size_t(gridRow) * 11 + size_t(c)]);
     }
+    return k;
+}
+
+SquareKernel ringKernel()
+{
+    SquareKernel k = zeroKernel(7, 1);
+    for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx)
+            if (std::abs(dx) == 3 || std::abs(dy) == 3)
+                cellAt(k, dx, dy, edge::RowOrder::BottomUp) = -1;
+    cellAt(k, 0, 0, edge::RowOrder::BottomUp) = 24;
+    return k;
+}
+
+SquareKernel xKernel()
+{
+    SquareKernel k = zeroKernel(11, 21);
+    for (int t = -5; t <= 5; ++t) {
+        cellAt(k, t, t, edge::RowOrder::BottomUp) = 1;
+        cellAt(k, t, -t, edge::RowOrder::BottomUp) = 1;
+    }
+    return k;
+}
+
+SquareKernel columnDifferenceKernel()
+{
+    SquareKernel k = zeroKernel(11, 1);
+    for (int dy = -5; dy <= 5; ++dy) {
+        cellAt(k, -5, dy, edge::RowOrder::BottomUp) = -1;
+        cellAt(k, 5, dy, edge::RowOrder::BottomUp) = 1;
+    }
+    return k;
+}
+
+SquareKernel rereadKernel()
+{
+    const SquareKernel wide = columnDifferenceKernel();
+    SquareKernel k = zeroKernel(7, 1);
+    std::copy(wide.weights.begin(), wide.weights.begin() + 49, k.weights.begin());
+    return k;
+}
+
+SquareKernel cornerKernel()
+{
+    SquareKernel k = zeroKernel(7, 1);
+    for (int dy : {-3, 3})
+        for (int dx : {-3, 3})
+            cellAt(k, dx, dy, edge::RowOrder::BottomUp) = 1;
+    cellAt(k, 0, 0, edge::RowOrder::BottomUp) = -4;
     return k;
 }
 

@@ -13,7 +13,7 @@ namespace core {
 
 struct SquareKernel {
     int size = 0;                  // the kernel is size × size; 0 for no kernel
-    int divisor = 0;               // the weights' sum, applied as the divisor
+    int divisor = 0;               // applied as the divisor: the weights' sum unless a builder says otherwise
     std::vector<int16_t> weights;  // size × size, row by row
 };
 
@@ -63,5 +63,24 @@ SquareKernel shakeKernel(int direction, edge::RowOrder order);
 // is. Top-down keeps the grid's rows; bottom-up makes grid row 10 − t table row t, so the
 // top grid row weights the row above the pixel in both.
 SquareKernel customKernel(const std::array<int, 121>& weights, int coefficient, edge::RowOrder order);
+
+// The fixed kernels of the older outline and mesh commands. Offsets (dx, dy) with dy up as
+// the picture is seen; row 0 is the window's lowest row, as CQvImage::Convolve reads it.
+// Their divisors are their own, not the weights' sum: the ring and the corner kernel sum to
+// 0, and a divisor of 0 would convolve nothing.
+
+// 7 × 7: −1 on the 24 cells of the outer ring (|dx| = 3 or |dy| = 3), 24 at the centre;
+// divisor 1. A flat colour becomes black.
+SquareKernel ringKernel();
+// 11 × 11: 1 on both diagonals, (t, t) and (t, −t) for t = −5 .. 5 (21 cells); divisor 21.
+// Its commands pass divisors of their own (10 or 21).
+SquareKernel xKernel();
+// 11 × 11: −1 at dx = −5 and +1 at dx = +5 for every dy; divisor 1.
+SquareKernel columnDifferenceKernel();
+// 7 × 7: the first 49 weights of the column-difference table in row order, read as a 7 × 7
+// table; divisor 1.
+SquareKernel rereadKernel();
+// 7 × 7: +1 at the four corners (±3, ±3), −4 at the centre; divisor 1.
+SquareKernel cornerKernel();
 
 } // namespace core

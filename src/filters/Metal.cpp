@@ -75,17 +75,8 @@ void CQvImage::Illustration(int strength, int weight)
             g[0] = core::metalGrey(p[0], p[1], p[2]);
     }
 
-    // The mix as a function of (grey, channel): (w × L[g] + (255 − w) × v) / 255 in doubles,
-    // then clamped and truncated. The products and their sum are exact integers in double,
-    // so the table holds the very bytes the per-pixel form gives.
-    const core::MetalToneTable table = core::metalToneTable(strength);
-    const double own = 255.0 - double(weight);
-    std::vector<uint8_t> mix(256 * 256);
-    for (int g = 0; g < 256; ++g) {
-        const double metal = double(weight) * double(table[size_t(g)]);
-        for (int v = 0; v < 256; ++v)
-            mix[size_t(g) * 256 + size_t(v)] = core::byteFromReal((metal + own * double(v)) * core::kInv255);
-    }
+    // The mix as a function of (grey, channel), one table for the whole picture.
+    const std::vector<uint8_t> mix = core::illustrationMixTable(strength, weight);
 
     for (int y = 0; y < height; ++y) {
         core::RowStep step;

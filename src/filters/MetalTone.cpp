@@ -15,4 +15,14 @@ MetalToneTable metalToneTable(int strength)
     return table;
 }
 
+std::vector<uint8_t> illustrationMixTable(int strength, int weight)
+{
+    const MetalToneTable table = metalToneTable(strength);
+    std::vector<uint8_t> mix(256 * 256);
+    for (int g = 0; g < 256; ++g)
+        for (int v = 0; v < 256; ++v)
+            mix[size_t(g) * 256 + size_t(v)] = illustrationMix(weight, table[size_t(g)], uint8_t(v));
+    return mix;
+}
+
 } // namespace core

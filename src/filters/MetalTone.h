@@ -1,5 +1,5 @@
 #pragma once
-// The metallic tone curve shared by the metal filters and their preview: a fixed zigzag
+// The metallic tone curve shared by the metal filters and their previews: a fixed zigzag
 // T[i] = 255 − |(i mod 73) − 36| (219 at 0, 255 at 36, 219 again at 72 and 73, 255 at 255)
 // whose dips a strength deepens. One table serves blue, green and red alike.
 #include "core/Color.h"
@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace core {
 
@@ -23,5 +24,19 @@ inline uint8_t metalGrey(uint8_t blue, uint8_t green, uint8_t red)
 {
     return byteFromReal(lumaBGR(red, green, blue));
 }
+
+// The illustration's mix of one channel value v with the tone entry t of its pixel's grey,
+// (w × t + (255 − w) × v) / 255 in doubles (the products and their sum are exact), then
+// clamped and truncated. The filter and its preview both take their bytes from here.
+inline uint8_t illustrationMix(int weight, uint8_t tone, uint8_t value)
+{
+    const double metal = double(weight) * double(tone);
+    const double own = 255.0 - double(weight);
+    return byteFromReal((metal + own * double(value)) * kInv255);
+}
+
+// Every mix of a strength and weight as a 256 × 256 table: entry grey × 256 + v holds
+// illustrationMix(weight, L[grey], v) with L the tone table of the strength.
+std::vector<uint8_t> illustrationMixTable(int strength, int weight);
 
 } // namespace core

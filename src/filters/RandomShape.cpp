@@ -1,10 +1,8 @@
 // Random triangle and quadrilateral mosaics: a grid of cells whose corners are jittered by
 // the generator (seeded with 0, every draw made before any pixel), each cell cut into two
 // triangles or kept as one quadrilateral and painted in the truncated mean of the base under
-// each tile. Tiles are polygon regions (even-odd fill) in column and buffer-row coordinates,
-// walked inside the cell's window of 4 × 4 cell sizes around its first corner. Means are
-// taken on the base, so they do not depend on the order of the cells; a cell visited later
-// paints a shared pixel last.
+// each tile. Tiles are polygon regions (even-odd fill) in column and buffer-row coordinates;
+// the cell painter (filters/RandomShapeGrid.h) is shared with the dialog's preview.
 #include "image/QvImage.h"
 
 #include "core/CrtRand.h"
@@ -51,9 +49,9 @@ Grid buildGrid(int width, int height, int columns, int rows)
 
 } // namespace randomshape
 
-namespace {
+namespace randomshape {
 
-using randomshape::Grid;
+namespace {
 
 // A flat colour from sums: each channel's real mean truncated toward zero. The integer sums
 // are exactly the sums of reals the mean is defined on (far below 2^53).
@@ -68,101 +66,88 @@ struct Flat {
     static uint8_t channel(double mean) { return core::byteFromInt(core::truncToInt(mean)); }
 };
 
-class CellPainter {
-public:
-    CellPainter(CQvImage& img, const Grid& grid)
-        : grid(grid), base(img.basePixels), out(img.pixels), stride(img.Stride()), width(img.width),
-          height(img.height)
-    {
-    }
+} // namespace
 
-    // The window of cell (p, k) inside the picture: rows and columns within twice the cell
-    // size of its first corner (the last ones excluded), which holds the whole cell.
-    core::Rect window(int p, int k) const
-    {
-        const core::Point c = grid.at(p, k);
-        const int64_t cw = grid.cellWidth, ch = grid.cellHeight;
-        return core::Rect{int(std::clamp<int64_t>(c.x - 2 * cw, 0, width)), int(std::clamp<int64_t>(c.y - 2 * ch, 0, height)),
-                          int(std::clamp<int64_t>(c.x + 2 * cw, 0, width)), int(std::clamp<int64_t>(c.y + 2 * ch, 0, height))};
-    }
+core::Rect CellPainter::window(int p, int k) const
+{
+    const core::Point c = grid.at(p, k);
+    const int64_t cw = grid.cellWidth, ch = grid.cellHeight;
+    const int width = plane.width, height = plane.height;
+    return core::Rect{int(std::clamp<int64_t>(c.x - 2 * cw, 0, width)), int(std::clamp<int64_t>(c.y - 2 * ch, 0, height)),
+                      int(std::clamp<int64_t>(c.x + 2 * cw, 0, width)), int(std::clamp<int64_t>(c.y + 2 * ch, 0, height))};
+}
 
-    void quad(int p, int k)
-    {
-        const core::Rect clip = window(p, k);
-        if (clip.isEmpty())
-            return;
-        const core::Point corners[] = {grid.at(p, k), grid.at(p + 1, k), grid.at(p + 1, k + 1), grid.at(p, k + 1)};
-        const core::PolygonRegion region(corners, clip);
-        tilespans::Sums s;
-        region.forEachSpan([&](int y, int x0, int x1) { tilespans::addSpan(base, stride, y, x0, x1, s); });
-        if (s.count == 0)
-            return;   // no pixel inside the picture: no mean, nothing painted
-        const Flat c = Flat::of(s);
-        region.forEachSpan([&](int y, int x0, int x1) { tilespans::paintSpan(out, stride, y, x0, x1, c.blue, c.green, c.red); });
-    }
+void CellPainter::quad(int p, int k)
+{
+    const core::Rect clip = window(p, k);
+    if (clip.isEmpty())
+        return;
+    const core::Point corners[] = {grid.at(p, k), grid.at(p + 1, k), grid.at(p + 1, k + 1), grid.at(p, k + 1)};
+    const core::PolygonRegion region(corners, clip);
+    const uint8_t* base = plane.base;
+    uint8_t* out = plane.out;
+    const size_t stride = plane.stride;
+    tilespans::Sums s;
+    region.forEachSpan([&](int y, int x0, int x1) { tilespans::addSpan(base, stride, y, x0, x1, s); });
+    if (s.count == 0)
+        return;   // no pixel inside the plane: no mean, nothing painted
+    const Flat c = Flat::of(s);
+    region.forEachSpan([&](int y, int x0, int x1) { tilespans::paintSpan(out, stride, y, x0, x1, c.blue, c.green, c.red); });
+}
 
-    // Two triangles sharing the diagonal P(p + 1, k) - P(p, k + 1); a pixel of both belongs
-    // to the first.
-    void triangles(int p, int k)
-    {
-        const core::Rect clip = window(p, k);
-        if (clip.isEmpty())
-            return;
-        const core::Point first[] = {grid.at(p + 1, k), grid.at(p, k + 1), grid.at(p + 1, k + 1)};
-        const core::Point second[] = {grid.at(p, k), grid.at(p + 1, k), grid.at(p, k + 1)};
-        const core::PolygonRegion one(first, clip);
-        const core::PolygonRegion two(second, clip);
-        tilespans::Sums s1, s2;
-        one.forEachSpan([&](int y, int x0, int x1) { tilespans::addSpan(base, stride, y, x0, x1, s1); });
+void CellPainter::triangles(int p, int k)
+{
+    const core::Rect clip = window(p, k);
+    if (clip.isEmpty())
+        return;
+    const core::Point first[] = {grid.at(p + 1, k), grid.at(p, k + 1), grid.at(p + 1, k + 1)};
+    const core::Point second[] = {grid.at(p, k), grid.at(p + 1, k), grid.at(p, k + 1)};
+    const core::PolygonRegion one(first, clip);
+    const core::PolygonRegion two(second, clip);
+    const uint8_t* base = plane.base;
+    uint8_t* out = plane.out;
+    const size_t stride = plane.stride;
+    tilespans::Sums s1, s2;
+    one.forEachSpan([&](int y, int x0, int x1) { tilespans::addSpan(base, stride, y, x0, x1, s1); });
+    two.forEachSpan([&](int y, int x0, int x1) {
+        tilespans::outside(one.rowSpans(y), x0, x1, [&](int a, int b) { tilespans::addSpan(base, stride, y, a, b, s2); });
+    });
+    if (s1.count > 0) {
+        const Flat c = Flat::of(s1);
+        one.forEachSpan([&](int y, int x0, int x1) { tilespans::paintSpan(out, stride, y, x0, x1, c.blue, c.green, c.red); });
+    }
+    if (s2.count > 0) {
+        const Flat c = Flat::of(s2);
         two.forEachSpan([&](int y, int x0, int x1) {
-            tilespans::outside(one.rowSpans(y), x0, x1, [&](int a, int b) { tilespans::addSpan(base, stride, y, a, b, s2); });
+            tilespans::outside(one.rowSpans(y), x0, x1,
+                               [&](int a, int b) { tilespans::paintSpan(out, stride, y, a, b, c.blue, c.green, c.red); });
         });
-        if (s1.count > 0) {
-            const Flat c = Flat::of(s1);
-            one.forEachSpan([&](int y, int x0, int x1) { tilespans::paintSpan(out, stride, y, x0, x1, c.blue, c.green, c.red); });
-        }
-        if (s2.count > 0) {
-            const Flat c = Flat::of(s2);
-            two.forEachSpan([&](int y, int x0, int x1) {
-                tilespans::outside(one.rowSpans(y), x0, x1,
-                                   [&](int a, int b) { tilespans::paintSpan(out, stride, y, a, b, c.blue, c.green, c.red); });
-            });
-        }
     }
+}
 
-private:
-    const Grid& grid;
-    const uint8_t* base;
-    uint8_t* out;
-    size_t stride;
-    int width, height;
-};
+} // namespace randomshape
 
-template <class CellFn>
-void randomShapes(CQvImage& img, int columns, int rows, CellFn cell)
+namespace {
+
+void randomShapes(CQvImage& img, int columns, int rows, randomshape::Shape shape)
 {
     if (!img.basePixels || img.width <= 0 || img.height <= 0)
         return;
-    const Grid grid = randomshape::buildGrid(img.width, img.height, columns, rows);
+    const randomshape::Grid grid = randomshape::buildGrid(img.width, img.height, columns, rows);
     img.EnsurePixels();
-    CellPainter painter(img, grid);
     // Column by column, one row step per cell.
-    for (int p = 0; p <= grid.columns; ++p) {
-        for (int k = 0; k <= grid.rows; ++k) {
-            core::RowStep step;
-            cell(painter, p, k);
-        }
-    }
+    randomshape::paintCells(randomshape::Plane{img.basePixels, img.pixels, img.width, img.height, img.Stride()}, grid,
+                            shape, randomshape::FilterCellStep{});
 }
 
 } // namespace
 
 void CQvImage::RandomTriangleMosaic(int columns, int rows)
 {
-    randomShapes(*this, columns, rows, [](CellPainter& painter, int p, int k) { painter.triangles(p, k); });
+    randomShapes(*this, columns, rows, randomshape::Shape::Triangles);
 }
 
 void CQvImage::RandomQuadMosaic(int columns, int rows)
 {
-    randomShapes(*this, columns, rows, [](CellPainter& painter, int p, int k) { painter.quad(p, k); });
+    randomShapes(*this, columns, rows, randomshape::Shape::Quadrilaterals);
 }

@@ -3,13 +3,15 @@
 // The band's first run draws a second number: the source position of the random runs,
 // the multiplier offset and source of the piles. The generator is seeded with 0 once and
 // runs on from band to band; the order of the draws is part of every result. The cutter
-// lives in RunCutting.h, which the dialogs' previews share.
+// lives in RunCutting.h, which the dialogs' previews share. Bands of columns are painted
+// a group at a time, a few rows at a time, so that memory is walked row by row.
 #include "image/QvImage.h"
 
 #include "core/Host.h"
 #include "filters/RunCutting.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -38,10 +40,16 @@ void randomRuns(CQvImage& image, Axis axis, int a, int n)
             }
         }
     };
-    filters::cutRuns<core::RowStep>(length, span, a, n, FirstDraw::WholeRun, true, paint);
+    if (axis == Axis::Columns)
+        filters::cutColumnRunsGrouped<core::RowStep>(length, span, a, n, FirstDraw::WholeRun, true, paint);
+    else
+        filters::cutRuns<core::RowStep>(length, span, a, n, FirstDraw::WholeRun, true, paint);
 }
 
 enum class Colour { RunSource, OwnPixel };
+
+// Runs up to this length take their ramp bytes from a table.
+constexpr int kMaxTabledRun = 256;
 
 void piles(CQvImage& image, Axis axis, bool rampToEnd, Colour colour, int a, double s, int n, int add)
 {
@@ -51,7 +59,17 @@ void piles(CQvImage& image, Axis axis, bool rampToEnd, Colour colour, int a, dou
     const size_t stride = image.Stride();
     const int length = axis == Axis::Rows ? image.width : image.height;
     const int span = axis == Axis::Rows ? image.height : image.width;
-    const auto ramp = [s, add](uint8_t v, int m) { return filters::pileRampByte(v, s, add, m); };
+    // The multipliers lie in 0 .. a − 2 + (a − 1) / 2 (a band's first run starts at most
+    // (a − 1) / 2 along its ramp), so for short runs every ramp byte is worked out once per
+    // multiplier and byte, with the same double arithmetic, instead of once per pixel.
+    const int multipliers = a <= kMaxTabledRun ? a - 1 + (a - 1) / 2 : 0;
+    std::vector<uint8_t> table(size_t(multipliers) * 256);
+    for (int m = 0; m < multipliers; ++m)
+        for (int v = 0; v < 256; ++v)
+            table[size_t(m) * 256 + size_t(v)] = filters::pileRampByte(uint8_t(v), s, add, m);
+    const auto ramp = [&](uint8_t v, int m) {
+        return m >= 0 && m < multipliers ? table[size_t(m) * 256 + v] : filters::pileRampByte(v, s, add, m);
+    };
     const auto paint = [&](int bandLow, int bandHigh, const Run& run) {
         const filters::RunCover c = filters::coverOf(axis, bandLow, bandHigh, run);
         const uint8_t* src = image.basePixels + size_t(c.sourceY) * stride + size_t(c.sourceX) * 3;
@@ -68,7 +86,10 @@ void piles(CQvImage& image, Axis axis, bool rampToEnd, Colour colour, int a, dou
             }
         }
     };
-    filters::cutRuns<core::RowStep>(length, span, a, n, FirstDraw::HalfRun, rampToEnd, paint);
+    if (axis == Axis::Columns)
+        filters::cutColumnRunsGrouped<core::RowStep>(length, span, a, n, FirstDraw::HalfRun, rampToEnd, paint);
+    else
+        filters::cutRuns<core::RowStep>(length, span, a, n, FirstDraw::HalfRun, rampToEnd, paint);
 }
 
 } // namespace

@@ -383,6 +383,10 @@ inline constexpr int IDD_DIFFUSE_CROSS = 158;
 inline constexpr int IDD_DIFFUSE_SNOW = 159;
 inline constexpr int IDD_DIFFUSE_CLOUD = 160;
 inline constexpr int IDD_BLIND = 179;
+// polygon-tile dialog (template 186; "一辺の長さ" is label 1185) and random-shape dialog
+// (template 182)
+inline constexpr int IDD_POLYGON_TILE = 186;
+inline constexpr int IDD_RANDOM_SHAPE = 182;
 // maximum and minimum brightness dialog (template 147): the nine shape radios, one group
 inline constexpr int IDD_MAX_MIN_BRIGHTNESS = 147;
 inline constexpr int IDC_MM_CIRCLE = 1059;
@@ -396,6 +400,8 @@ inline constexpr int IDC_MM_CROSS = 1194;
 inline constexpr int IDC_MM_DIAGONAL_CROSS = 1195;
 // Japanese paper dialog (template 181): radius 1066, hidden rank 1067, roughness 1068
 inline constexpr int IDD_JAPANESE_PAPER = 181;
+// painting dialog (template 155): radius 1066, rank 1067 shown as "明るさ"
+inline constexpr int IDD_PAINTING = 155;
 // outline dialog (template 162): the direction radios beside the shared first radio 1059,
 // in the order of the direction index; 1187 is the hidden centre
 inline constexpr int IDD_OUTLINE = 162;
@@ -470,6 +476,10 @@ inline constexpr int IDD_CIRCLE_MOSAIC = 149;
 inline constexpr int IDD_BEADS = 148;
 inline constexpr int IDC_BD_SINGLE = 1059;                  // "シングル" (first of the overlap radios)
 inline constexpr int IDC_BD_DOUBLE = 1060;                  // "ダブル"
+// pile dialog (template 195): the gloss radios
+inline constexpr int IDD_PILE = 195;
+inline constexpr int IDC_PILE_GLOSS = 1059;                 // "光沢あり" (first of the radio group)
+inline constexpr int IDC_PILE_NO_GLOSS = 1060;              // "光沢なし"
 // add-noise dialog (template 144)
 inline constexpr int IDD_ADD_NOISE = 144;
 inline constexpr int IDC_AN_SIZE = 1055;                    // block size, writable
@@ -480,6 +490,38 @@ inline constexpr int IDC_AN_RANDOM = 1060;                  // "ランダム"
 inline constexpr int IDC_AN_REFRESH = 1072;                 // "表示の更新"
 inline constexpr int IDC_AN_SIZE_SPIN = 1189;               // up-down of the size
 inline constexpr int IDC_AN_ROUGHNESS_SPIN = 1191;          // up-down of the roughness
+// glass-effect, crystal, twill, chocolate-bar and cylinder dialogs (templates 156, 152,
+// 154, 150 and 151)
+inline constexpr int IDD_GLASS_EFFECT = 156;
+inline constexpr int IDC_GL_TRIANGLE = 1059;                // "三角形" (first of the shape radios)
+inline constexpr int IDC_GL_RHOMBUS = 1060;                 // "ひし形"
+inline constexpr int IDC_GL_HEXAGON = 1061;                 // "六角形"
+inline constexpr int IDD_CRYSTAL = 152;
+inline constexpr int IDC_CR_TYPE1 = 1059;                   // "タイプ１", hidden and disabled, a group of its own
+inline constexpr int IDC_CR_UP = 1060;                      // "上向き" (first of the type radios)
+inline constexpr int IDC_CR_DOWN = 1061;                    // "下向き"
+inline constexpr int IDC_CR_TYPE4 = 1062;                   // "タイプ４", hidden and disabled
+inline constexpr int IDD_TWILL = 154;
+inline constexpr int IDC_TW_FROM_RIGHT = 1187;              // "右から" (first of the twelve type radios)
+inline constexpr int IDC_TW_FROM_LEFT = 1062;               // "左から"
+inline constexpr int IDC_TW_FROM_TOP = 1195;                // "上から"
+inline constexpr int IDC_TW_FROM_BOTTOM = 1072;             // "下から"
+inline constexpr int IDC_TW_SIDES1 = 1060;                  // "左右１"
+inline constexpr int IDC_TW_SIDES2 = 1061;                  // "左右２"
+inline constexpr int IDC_TW_ENDS1 = 1193;                   // "上下１"
+inline constexpr int IDC_TW_ENDS2 = 1194;                   // "上下２"
+inline constexpr int IDC_TW_STITCH1 = 1059;                 // "編目１"
+inline constexpr int IDC_TW_STITCH2 = 1188;                 // "編目２"
+inline constexpr int IDC_TW_SPHERE = 1073;                  // "球面"
+inline constexpr int IDC_TW_PYRAMID = 1075;                 // "四角錘"
+inline constexpr int IDD_CHOCOLATE = 150;
+inline constexpr int IDC_CH_HORIZONTAL = 1059;              // "横送り" (first of the feed radios)
+inline constexpr int IDC_CH_VERTICAL = 1060;                // "縦送り"
+inline constexpr int IDD_CYLINDER = 151;
+inline constexpr int IDC_CY_HORIZONTAL = 1059;              // "横送り" (first of the feed radios)
+inline constexpr int IDC_CY_VERTICAL = 1060;                // "縦送り"
+inline constexpr int IDC_CY_ROW = 1072;                     // "縦" (first of the curve radios)
+inline constexpr int IDC_CY_COLUMN = 1073;                  // "横"
 
 // ----- mosaic settings dialog (template 209)
 inline constexpr int IDD_MOSAIC_SETTINGS = 209;
@@ -605,6 +647,11 @@ inline constexpr int IDS_HISTORY_AT_NEWEST_STEP = 61455;    // "最新状態で�
 inline constexpr int ID_COLOR_CMY_TO_OVER = 32806;          // cyan/magenta/yellow balance
 inline constexpr int ID_COLOR_AVERAGE_TO_OVER = 32808;      // average colour
 inline constexpr int ID_FILTER_DIRECTIONAL_SHAKE = 32824;   // "ぶれ"
+inline constexpr int ID_FILTER_OUTLINE_RING = 32838;        // "輪郭抽出": the 7 × 7 ring kernel
+inline constexpr int ID_FILTER_MESH_BRIGHT = 32839;         // the X kernel over 10, no texts
+inline constexpr int ID_FILTER_MESH = 32840;                // "網目": the X kernel over 21
+inline constexpr int ID_FILTER_OUTLINE_COLUMNS = 32876;     // "輪郭抽出": two convolutions, the second kept
+inline constexpr int ID_FILTER_OUTLINE_CORNERS = 32877;     // "輪郭抽出": corner kernel, then the overlay's negative
 // ----- timed screen capture windows
 inline constexpr int IDD_CAPTURE_FRAME = 200;
 inline constexpr int IDD_CAPTURE_SETTINGS = 202;
@@ -652,5 +699,35 @@ inline constexpr int IDD_OPEN_MASK = 172;
 inline constexpr int IDC_OPEN_MASK_NEW = 1059;              // "新規に開く" (first of the radio group)
 inline constexpr int IDC_OPEN_MASK_LIGHTER = 1060;          // "明るい方を採用"
 inline constexpr int IDC_OPEN_MASK_DARKER = 1061;           // "暗い方を採用"
+
+// ----- open, new and save-as commands, composite mode and its windows (templates 164, 165)
+inline constexpr int ID_FILE_OPEN_IMAGE = 32771;            // a BMP file as the picture
+inline constexpr int ID_FILE_NEW_IMAGE = 32797;             // a new one-colour picture
+inline constexpr int IDD_COMPOSITE_IMAGE = 164;             // "合成画像の設定"
+inline constexpr int IDC_COMPOSITE_STEPS = 1199;            // the history's steps
+inline constexpr int IDC_COMPOSITE_PREVIEW = 1064;          // the chosen step, scaled
+inline constexpr int IDD_CAPTURE_START = 165;               // the mode window
+inline constexpr int IDC_CAPTURE_START = 1229;              // "コマドリスタート" (no action)
+inline constexpr int IDC_CAPTURE_START_TEST_SHOT = 1231;    // "試し撮り"
+inline constexpr int IDS_COMPOSITE_SIZE_DIFFERS = 61456;    // "現在の画像とサイズが異なるため選択できません。"
+
+// ----- liquid dialog (template 177) and metallize dialog (template 176)
+inline constexpr int IDD_LIQUID = 177;
+inline constexpr int IDC_LQ_SOFTNESS_LABEL = 1202;          // "やわらかさ"; "効果" for the illustration
+inline constexpr int IDC_LQ_GLOSS_LABEL = 1203;             // "光沢"
+inline constexpr int IDD_METALLIZE = 176;
+
+// spray dialog (template 175): slider labels, the colour group of the drawing-colour modes
+inline constexpr int IDD_SPRAY = 175;
+inline constexpr int IDC_SP_LABEL1 = 1217;                  // label of slider 1066
+inline constexpr int IDC_SP_LABEL2 = 1212;                  // label of slider 1067
+inline constexpr int IDC_SP_SWATCH = 1224;                  // swatch of the drawing colour
+inline constexpr int IDC_SP_COLOR_BUTTON = 1225;            // "カラー設定"
+inline constexpr int IDC_SP_COLOR_GROUP = 1226;             // "描画色"
+// spray-move dialog (template 191)
+inline constexpr int IDD_SPRAY_MOVE = 191;
+inline constexpr int IDC_SM_RADIUS_LABEL = 1213;            // "半径"
+inline constexpr int IDC_SM_DIRECTION = 1214;               // direction list, indices 0 to 5
+inline constexpr int IDC_SM_DIRECTION_LABEL = 1215;         // "方向"
 
 } // namespace res

@@ -33,6 +33,8 @@ const std::unordered_map<int, std::string>& table()
         // ----- editing history
         {61454, "初期状態です。元に戻せません。"},
         {61455, "最新状態です。やり直せません。"},
+        // ----- composite mode
+        {61456, "現在の画像とサイズが異なるため選択できません。"},
         {61458, "ファイルを開くことができませんでした。"},
         // ----- data exchange and validation prompts
         {61712, "整数を入力してください。"},

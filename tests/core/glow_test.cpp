@@ -1,17 +1,22 @@
 // The compound glows (pearl, haze, dull, soft glow), the cone kernel they blur with, and
 // the Gaussian blur.
 #include "core/CrtRand.h"
+#include "core/Numeric.h"
 #include "core/RecordingHost.h"
+#include "filters/GaussianLanes.h"
 #include "filters/Kernels.h"
 #include "image/QvImage.h"
 #include "support/PixelGrid.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -375,6 +380,79 @@ TEST(GaussianBlur, SigmasNotAboveZeroReturnAtOnce)
         EXPECT_EQ(host.pos, 0);
         EXPECT_EQ(host.pumps, 0);
     }
+}
+
+// The blur pixel by pixel, as it is defined: each pass sums a pixel's taps inside the
+// picture from the lowest offset up and divides by those taps' weight total, the row pass
+// into pixels, then from the committed row pass the column pass.
+void referenceGaussianPass(const uint8_t* in, uint8_t* out, int width, int height, size_t stride,
+                           const std::vector<double>& w, int radius, bool alongRows)
+{
+    const int n = alongRows ? width : height;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int p = alongRows ? x : y;
+            for (int c = 0; c < 3; ++c) {
+                double sum = 0.0, total = 0.0;
+                for (int i = -radius; i <= radius; ++i) {
+                    if (p + i < 0 || p + i >= n)
+                        continue;
+                    const int sx = alongRows ? x + i : x, sy = alongRows ? y : y + i;
+                    sum += w[size_t(i + radius)] * in[size_t(sy) * stride + 3 * size_t(sx) + size_t(c)];
+                    total += w[size_t(i + radius)];
+                }
+                out[size_t(y) * stride + 3 * size_t(x) + size_t(c)] = core::byteFromReal(sum / total);
+            }
+        }
+}
+
+void referenceGaussianBlur(CQvImage& img, double sigma)
+{
+    const int radius = std::min(core::truncToInt(3.0 * sigma), std::max(img.width, img.height) - 1);
+    std::vector<double> w(2 * size_t(radius) + 1);
+    for (int i = -radius; i <= radius; ++i)
+        w[size_t(i + radius)] = std::exp(-(double(i) * double(i)) / (2.0 * sigma * sigma));
+    referenceGaussianPass(img.basePixels, img.pixels, img.width, img.height, img.Stride(), w, radius, true);
+    std::memcpy(img.basePixels, img.pixels, img.BufferSize());
+    referenceGaussianPass(img.basePixels, img.pixels, img.width, img.height, img.Stride(), w, radius, false);
+}
+
+// Random pictures of sizes around the lane and strip widths (odd widths, one-pixel lines,
+// pictures narrower and shorter than the radius) at several sigmas, with every vector width
+// the processor has: the pixels and the base come out as the per-pixel form gives them.
+TEST(GaussianBlur, EveryVectorWidthGivesThePerPixelBytes)
+{
+    const std::vector<std::pair<int, int>> sizes = {{1, 1},  {1, 9},   {9, 1},   {5, 3},    {21, 11},
+                                                    {65, 7}, {70, 33}, {131, 67}, {67, 131}, {257, 40}};
+    const std::vector<double> sigmas = {0.4, 1.0, 3.0, 4.7, 10.0, 100.0};
+    std::mt19937 random(63);
+    for (int bits : {512, 256, 128, 0}) {
+        filters::limitGaussianVectorBits(bits);
+        for (const auto& [width, height] : sizes)
+            for (double sigma : sigmas) {
+                SCOPED_TRACE(::testing::Message() << bits << " bits, " << width << " x " << height << ", sigma " << sigma);
+                core::RecordingHost host;
+                core::ScopedHost scoped(host);
+                host.setProgressRange(0, width + height);
+                CQvImage img, expected;
+                for (CQvImage* p : {&img, &expected})
+                    makePicture(*p, width, height, [](int, int) { return grey(0); });
+                // Random bytes, with runs of black and white so the clamps are reached.
+                for (size_t k = 0; k < img.BufferSize(); ++k) {
+                    const unsigned draw = random() % 1000;
+                    img.pixels[k] = draw < 100 ? 0 : draw < 200 ? 255 : uint8_t(draw);
+                }
+                std::memcpy(expected.pixels, img.pixels, img.BufferSize());
+                img.CommitToBase();
+                expected.CommitToBase();
+                img.GaussianBlur(sigma);
+                referenceGaussianBlur(expected, sigma);
+                ASSERT_EQ(std::memcmp(img.pixels, expected.pixels, img.BufferSize()), 0);
+                ASSERT_EQ(std::memcmp(img.basePixels, expected.basePixels, img.BufferSize()), 0);
+                EXPECT_EQ(host.pos, width + height);
+            }
+    }
+    filters::limitGaussianVectorBits(512);
 }
 
 } // namespace

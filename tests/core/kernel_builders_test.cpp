@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -168,4 +169,56 @@ TEST(KernelBuilders, DiscHoldsItsRowsOfOnesCentredWithDivisorFiftySeven)
         for (int c = 0; c < 9; ++c)
             EXPECT_EQ(k.weights[size_t(r * 9 + c)], std::abs(c - 4) <= half ? 1 : 0) << c;
     }
+}
+
+TEST(KernelBuilders, OutlineAndMeshKernelsHoldTheirTapsWithTheirOwnDivisors)
+{
+    // Taps as (dx, dy) with dy up; the cell of (dx, dy) is row c + dy, column c + dx.
+    using Taps = std::map<std::pair<int, int>, int>;
+    Taps ring{{{0, 0}, 24}};
+    for (int d = -3; d <= 3; ++d)
+        for (const auto& tap : {std::pair{d, -3}, std::pair{d, 3}, std::pair{-3, d}, std::pair{3, d}})
+            ring[tap] = -1;
+    Taps cross;
+    for (int t = -5; t <= 5; ++t)
+        cross[{t, t}] = cross[{t, -t}] = 1;
+    Taps columns;
+    for (int dy = -5; dy <= 5; ++dy) {
+        columns[{-5, dy}] = -1;
+        columns[{5, dy}] = 1;
+    }
+    const Taps reread{{{-3, -3}, -1}, {{0, -2}, 1}, {{1, -2}, -1}, {{-3, 0}, 1}, {{-2, 0}, -1},
+                      {{1, 1}, 1},    {{2, 1}, -1}, {{-2, 3}, 1}, {{-1, 3}, -1}};
+    const Taps corner{{{-3, -3}, 1}, {{3, -3}, 1}, {{-3, 3}, 1}, {{3, 3}, 1}, {{0, 0}, -4}};
+    const struct {
+        const char* name;
+        core::SquareKernel kernel;
+        int size, divisor, sum;
+        const Taps& taps;
+    } cases[] = {
+        {"ring", core::ringKernel(), 7, 1, 0, ring},
+        {"X", core::xKernel(), 11, 21, 21, cross},
+        {"column difference", core::columnDifferenceKernel(), 11, 1, 0, columns},
+        {"reread", core::rereadKernel(), 7, 1, -1, reread},
+        {"corner", core::cornerKernel(), 7, 1, 0, corner},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const core::SquareKernel& k = c.kernel;
+        ASSERT_EQ(k.size, c.size);
+        ASSERT_EQ(k.weights.size(), size_t(c.size * c.size));
+        EXPECT_EQ(k.divisor, c.divisor);
+        int sum = 0;
+        for (int16_t w : k.weights)
+            sum += w;
+        EXPECT_EQ(sum, c.sum);
+        const int centre = (c.size - 1) / 2;
+        std::map<std::pair<int, int>, int> want;
+        for (const auto& [tap, w] : c.taps)
+            want[{centre + tap.second, centre + tap.first}] = w;
+        EXPECT_EQ(cellsOf(k), want);
+    }
+    // The reread table is the column-difference table's first 49 weights.
+    const core::SquareKernel wide = core::columnDifferenceKernel();
+    EXPECT_TRUE(std::equal(wide.weights.begin(), wide.weights.begin() + 49, core::rereadKernel().weights.begin()));
 }

@@ -9,7 +9,6 @@
 #include "dialogs/PreviewDialog.h"
 #include "image/QvImage.h"
 #include "platform/InputBlocker.h"
-#include "platform/ResourceString.h"
 #include "support/MosaicAppFixture.h"
 #include "support/PreviewDialogDriver.h"
 
@@ -114,7 +113,9 @@ protected:
             return;
         EXPECT_GT(picture->width, 0) << where;
         EXPECT_GT(picture->height, 0) << where;
-        EXPECT_TRUE(picture->HasPixels()) << where;
+        // A new or opened picture may live in its base alone until a command gives it pixels.
+        EXPECT_TRUE(picture->HasPixels() || picture->HasBase()) << where;
+        EXPECT_FALSE(picture->pixels && !picture->HasPixels()) << where << ": pixels of another size";
         EXPECT_EQ(picture->BufferSize(), picture->Stride() * size_t(picture->height)) << where;
         EXPECT_GE(picture->Stride(), size_t(picture->width) * 3) << where;
         EXPECT_EQ(picture->Stride() % 4, 0u) << where;
@@ -167,10 +168,10 @@ protected:
             EXPECT_EQ(doc->historyNewest, newestBefore + (addsStep ? 1 : 0)) << where;
             if (!own)
                 EXPECT_EQ(doc->viewImage, pictureBefore) << where;
-            const int expected = own ? row.effect.message : 0;
+            const char* expected = own ? row.effect.message : nullptr;
             if (expected) {
                 ASSERT_EQ(messages().size(), 1u) << where;
-                EXPECT_EQ(messages()[0], platform::LoadQString(expected)) << where;
+                EXPECT_EQ(messages()[0], QString::fromUtf8(expected)) << where;
             } else {
                 EXPECT_TRUE(messages().empty()) << where << ": " << (messages().empty() ? "" : messages()[0].toStdString());
             }

@@ -278,6 +278,18 @@ TEST_F(PreviewFrameTest, RequestsWhilePendingShareOneRun)
     EXPECT_EQ(dlg->calls.size(), before + 1);
 }
 
+TEST_F(PreviewFrameTest, ARepaintStillPendingWhenTheDialogClosesNeverRuns)
+{
+    open();
+    const size_t before = dlg->calls.size();
+    driver.slider(IDC_SLIDER1)->setValue(12);
+    dlg->OnSliderReleased();
+    dlg->hide();
+    driver.runRepaints();
+    EXPECT_EQ(dlg->calls.size(), before);
+    EXPECT_FALSE(dlg->RepaintPending());
+}
+
 TEST_F(PreviewFrameTest, HiddenSliderLeavesItsEditEmpty)
 {
     open();

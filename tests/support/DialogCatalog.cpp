@@ -1,15 +1,29 @@
 #include "support/DialogCatalog.h"
 
+#include "commands/CompositeImageDlg.h"
 #include "dialogs/effects/BlindDlg.h"
 #include "dialogs/effects/ButtonEffectDlg.h"
 #include "dialogs/effects/CellMosaicDlg.h"
+#include "dialogs/effects/ChocolateDlg.h"
 #include "dialogs/effects/CirclePatternDlg.h"
+#include "dialogs/effects/CrystalDlg.h"
+#include "dialogs/effects/CylinderDlg.h"
 #include "dialogs/effects/DiffuseCloudDlg.h"
 #include "dialogs/effects/DiffuseCrossDlg.h"
 #include "dialogs/effects/DiffuseLineDlg.h"
 #include "dialogs/effects/DiffuseSnowDlg.h"
+#include "dialogs/effects/GlassEffectDlg.h"
 #include "dialogs/effects/LightSourceDlg.h"
+#include "dialogs/effects/LiquidDlg.h"
+#include "dialogs/effects/MetallizeDlg.h"
+#include "dialogs/effects/PaintingDlg.h"
+#include "dialogs/effects/PileDlg.h"
+#include "dialogs/effects/PolygonTileDlg.h"
 #include "dialogs/effects/PyramidDlg.h"
+#include "dialogs/effects/RandomShapeDlg.h"
+#include "dialogs/effects/SprayDlg.h"
+#include "dialogs/effects/SprayMoveDlg.h"
+#include "dialogs/effects/TwillDlg.h"
 #include "dialogs/tone/AddNoiseDlg.h"
 #include "dialogs/tone/BlurDlg.h"
 #include "dialogs/tone/ColorAdjustDlg.h"
@@ -31,6 +45,8 @@
 #include "dialogs/tone/UnsharpMaskDlg.h"
 #include "edge/OutlineDlg.h"
 #include "edge/SketchDlg.h"
+
+#include <algorithm>
 
 namespace testing_support {
 namespace {
@@ -58,6 +74,22 @@ std::unique_ptr<dialogs::PreviewDialog> sizedFromPicture(int mode)
         d->mode = mode;
     d->newWidth = dialogs::PreviewDialog::PictureWidth();
     d->newHeight = dialogs::PreviewDialog::PictureHeight();
+    return d;
+}
+
+// The random-shape dialog opened as its command opens it: mode, the picture's size and the
+// fineness range from its smaller side m (m / 25 .. m / 2).
+std::unique_ptr<dialogs::PreviewDialog> randomShapeFromPicture(int mode)
+{
+    auto d = std::make_unique<CRandomShapeDlg>();
+    d->mode = mode;
+    const int w = dialogs::PreviewDialog::PictureWidth();
+    const int h = dialogs::PreviewDialog::PictureHeight();
+    const int m = std::min(w, h);
+    d->finenessMax = m / 2;
+    d->finenessMin = m / 25;
+    d->pictureWidth = w;
+    d->pictureHeight = h;
     return d;
 }
 
@@ -108,6 +140,29 @@ const std::vector<DialogCatalogRow>& DialogCatalog()
         {158, "CDiffuseCrossDlg", {}, plain<CDiffuseCrossDlg>},
         {159, "CDiffuseSnowDlg", {}, plain<CDiffuseSnowDlg>},
         {179, "CBlindDlg", {0, 1, 2, 3, 4, 5}, withMode<CBlindDlg>},
+        // painting dialog
+        {155, "CPaintingDlg", {}, plain<CPaintingDlg>},
+        // glass-effect, crystal, twill, chocolate-bar and cylinder dialogs
+        {156, "CGlassEffectDlg", {}, plain<CGlassEffectDlg>},
+        {152, "CCrystalDlg", {}, plain<CCrystalDlg>},
+        {154, "CTwillDlg", {0, 1}, withMode<CTwillDlg>},
+        {150, "CChocolateDlg", {}, plain<CChocolateDlg>},
+        {151, "CCylinderDlg", {}, plain<CCylinderDlg>},
+        // composite-image dialog
+        {164, "CCompositeImageDlg", {}, plain<CCompositeImageDlg>},
+        // liquid and metallize dialogs
+        {177, "CLiquidDlg", {0, 1, 2}, withMode<CLiquidDlg>},
+        {176, "CMetallizeDlg", {0, 1}, withMode<CMetallizeDlg>},
+        // polygon-tile and random-shape dialogs
+        {186, "CPolygonTileDlg", {0, 1, 2}, withMode<CPolygonTileDlg>},
+        {182, "CRandomShapeDlg", {0, 1}, randomShapeFromPicture},
+        // pile dialog
+        {195, "CPileDlg", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, withMode<CPileDlg>},
+        // spray and spray-move dialogs
+        {175, "CSprayDlg", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
+                            25, 26, 27, 28},
+         withMode<CSprayDlg>},
+        {191, "CSprayMoveDlg", {}, plain<CSprayMoveDlg>},
     };
     return rows;
 }

@@ -1,0 +1,109 @@
+// The random runs and piles of column bands, painted group by group in stripes of rows,
+// against the form that paints every run over its whole length as it is cut.
+#include "core/CrtRand.h"
+#include "core/RecordingHost.h"
+#include "filters/RunCutting.h"
+#include "image/QvImage.h"
+#include "support/PixelGrid.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <utility>
+#include <vector>
+
+using filters::FirstDraw;
+using filters::Run;
+using filters::RunAxis;
+
+namespace {
+
+enum class Kind { RandomRuns, Piles, BrightnessPiles };
+
+// The column methods run run by run over whole columns, as they are defined.
+void referenceColumns(CQvImage& image, Kind kind, bool rampToEnd, int a, double s, int n, int add)
+{
+    const size_t stride = image.Stride();
+    const auto paint = [&](int bandLow, int bandHigh, const Run& run) {
+        const filters::RunCover c = filters::coverOf(RunAxis::Columns, bandLow, bandHigh, run);
+        const uint8_t* src = image.basePixels + size_t(c.sourceY) * stride + size_t(c.sourceX) * 3;
+        for (int y = c.y0; y < c.y1; ++y)
+            for (int x = c.x0; x < c.x1; ++x) {
+                uint8_t* out = image.pixels + size_t(y) * stride + size_t(x) * 3;
+                const uint8_t* own = image.basePixels + size_t(y) * stride + size_t(x) * 3;
+                const int m = run.rampAtFrom + run.rampStep * (y - run.from);
+                for (int k = 0; k < 3; ++k)
+                    out[k] = kind == Kind::RandomRuns ? src[k]
+                                                      : filters::pileRampByte(kind == Kind::Piles ? src[k] : own[k], s, add, m);
+            }
+    };
+    filters::cutRuns<filters::NoBandStep>(image.height, image.width, a, n,
+                                         kind == Kind::RandomRuns ? FirstDraw::WholeRun : FirstDraw::HalfRun,
+                                         kind == Kind::RandomRuns || rampToEnd, paint);
+}
+
+struct Method {
+    const char* name;
+    Kind kind;
+    bool rampToEnd;
+    void (*run)(CQvImage&, int a, double s, int n, int add);
+};
+
+const Method kMethods[] = {
+    {"RandomRunsVertical", Kind::RandomRuns, true, [](CQvImage& p, int a, double, int n, int) { p.RandomRunsVertical(a, n); }},
+    {"PileColumnsRampToStart", Kind::Piles, false,
+     [](CQvImage& p, int a, double s, int n, int add) { p.PileColumnsRampToStart(a, s, n, add); }},
+    {"PileColumnsRampToEnd", Kind::Piles, true,
+     [](CQvImage& p, int a, double s, int n, int add) { p.PileColumnsRampToEnd(a, s, n, add); }},
+    {"BrightnessPileColumnsRampToStart", Kind::BrightnessPiles, false,
+     [](CQvImage& p, int a, double s, int n, int add) { p.BrightnessPileColumnsRampToStart(a, s, n, add); }},
+    {"BrightnessPileColumnsRampToEnd", Kind::BrightnessPiles, true,
+     [](CQvImage& p, int a, double s, int n, int add) { p.BrightnessPileColumnsRampToEnd(a, s, n, add); }},
+};
+
+// Random pictures of odd sizes, narrower and wider than a group of bands and shorter and
+// taller than a stripe, with bands from one column to wider than the picture: pixels (the
+// unpainted ones included), base and progress come out as the run-by-run form gives them.
+TEST(ColumnRuns, GroupsPaintedInStripesGiveTheRunByRunBytes)
+{
+    const std::vector<std::pair<int, int>> sizes = {{1, 1}, {1, 97}, {7, 3}, {65, 33}, {150, 77}, {203, 129}};
+    struct Args {
+        int a;
+        double s;
+        int n;
+        int add;
+    };
+    const std::vector<Args> argsList = {{2, 1.0, 1, 0},  {3, 10.0, 1, 1},   {10, 10.0, 1, 0}, {10, 2.5, 2, 1},
+                                        {40, 0.7, 3, 0}, {7, 30.0, 64, 1},  {100, 1.5, 10, 0}, {5, 4.0, 300, 1}, {300, 0.3, 2, 1}};
+    std::mt19937 random(55);
+    for (const Method& m : kMethods)
+        for (const auto& [width, height] : sizes)
+            for (const Args& args : argsList) {
+                SCOPED_TRACE(::testing::Message() << m.name << " " << width << " x " << height << " a " << args.a
+                                                  << " s " << args.s << " n " << args.n << " add " << args.add);
+                CQvImage img, expected;
+                testing_support::makePicture(img, width, height, [](int, int) { return testing_support::Bgr{0, 0, 0}; });
+                for (size_t k = 0; k < img.BufferSize(); ++k)
+                    img.pixels[k] = uint8_t(random());
+                img.CommitToBase();
+                // Pixels that differ from the base show which pixels no run paints.
+                for (size_t k = 0; k < img.BufferSize(); ++k)
+                    img.pixels[k] = uint8_t(random());
+                testing_support::makePicture(expected, width, height, [](int, int) { return testing_support::Bgr{0, 0, 0}; });
+                std::memcpy(expected.pixels, img.basePixels, img.BufferSize());
+                expected.CommitToBase();
+                std::memcpy(expected.pixels, img.pixels, img.BufferSize());
+
+                core::RecordingHost host;
+                host.setProgressRange(0, 1 << 20);
+                core::ScopedHost scoped(host);
+                m.run(img, args.a, args.s, args.n, args.add);
+                referenceColumns(expected, m.kind, m.rampToEnd, args.a, args.s, args.n, args.add);
+                ASSERT_EQ(std::memcmp(img.pixels, expected.pixels, img.BufferSize()), 0);
+                ASSERT_EQ(std::memcmp(img.basePixels, expected.basePixels, img.BufferSize()), 0);
+                EXPECT_EQ(host.pos, (width + args.n - 1) / args.n * args.n) << "n per band";
+            }
+}
+
+} // namespace
