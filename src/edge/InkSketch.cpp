@@ -31,6 +31,9 @@ void RunInkChain(CQvImage& image, const SketchParams& p)
 // white paper.
 void RunSketchSteps(CQvImage& image, const SketchParams& p)
 {
+    // A mask left from before is replaced below anyway; dropped first, so that a repaint
+    // between the rows cannot compose base and overlay through it over the edge picture.
+    image.FreeMask();
     image.CopyPixelsToOver();
     image.CommitToBase();
     BuildEdgeKernelAndConvolve(image, p.direction, p.sensitivity, p.strength);
