@@ -20,6 +20,7 @@
 #include "support/PreviewDialogDriver.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QProgressBar>
@@ -582,15 +583,24 @@ TEST_F(GeometryHueGradationCommandsTest, ASizeChangeRepaintsTheWholeViewAndTheHa
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         openPicture(300, 200);
+        view->UpdateZoom();
+        view->UpdateScrollSizes();
         // The bottom bar's progress shown once, so its layout has settled.
         ASSERT_TRUE(send(ID_EDIT_FLIP_BOTH));
         QCoreApplication::processEvents();
         const QRect whole = view->viewport()->rect();
         // The fitted picture leaves part of the pane free, so the two repaints differ.
         ASSERT_NE(toQRect(view->GetImageRect()), whole);
+        // Whatever is still waiting to be painted is painted now, outside the measure.
+        view->viewport()->repaint();
 
         PaintedArea area(view->viewport());
         ASSERT_TRUE(send(c.id));
+        // The window paints what the command asked for at its next update.
+        QElapsedTimer waited;
+        waited.start();
+        while (area.painted.isEmpty() && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QCoreApplication::processEvents();
 
         EXPECT_EQ(QSize(doc->viewImage->width, doc->viewImage->height), c.after);

@@ -302,7 +302,7 @@ TEST_F(ImageFileCommandsTest, AFileThatIsNoTwentyFourBitBmpKeepsThePicture)
     palettised.write(QFile::encodeName(path("eight.bmp")).toStdString());
     QFile jpeg(path("photo.jpg"));
     ASSERT_TRUE(jpeg.open(QIODevice::WriteOnly));
-    jpeg.write(QByteArray("\xFF\xD8\xFF\xE0 not a bitmap", 20));
+    jpeg.write("\xFF\xD8\xFF\xE0 not a bitmap");
     jpeg.close();
 
     for (const char* name : {"eight.bmp", "photo.jpg", "missing.bmp"}) {
