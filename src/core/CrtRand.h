@@ -42,4 +42,26 @@ private:
     }
 };
 
+// `draw % divisor` for a draw of the generator (0..32767) without a division: the quotient is
+// the draw times the rounded-up 2^32 / divisor, shifted down. The product overshoots draw / divisor
+// by less than 2^-17, too little to reach the next whole number for any divisor of 1 or more,
+// so the remainder is exactly the one `%` gives. Worth it where a loop draws per pixel.
+class DrawModulo {
+public:
+    explicit DrawModulo(int divisor)
+        : divisor_(uint32_t(divisor)), multiplier_(((uint64_t(1) << 32) + divisor_ - 1) / divisor_)
+    {
+    }
+    int operator()(int draw) const
+    {
+        const uint32_t quotient = uint32_t((uint64_t(uint32_t(draw)) * multiplier_) >> 32);
+        return int(uint32_t(draw) - quotient * divisor_);
+    }
+    int divisor() const { return int(divisor_); }
+
+private:
+    uint32_t divisor_;
+    uint64_t multiplier_;
+};
+
 } // namespace core
