@@ -8,6 +8,7 @@
 // the colour it opens on. One line "time: S" per run, from the command to the end of its
 // repaint; OUT receives the picture of the last run. Every failure prints one line to
 // standard error and exits with 1.
+#include "CommandLine.h"
 #include "FilterRegistry.h"
 
 #include "app/MainFrame.h"
@@ -31,7 +32,6 @@
 #include <QSlider>
 #include <QTemporaryDir>
 
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -44,10 +44,7 @@
 
 namespace {
 
-class Failure : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using Failure = filter_bench::UsageError;
 
 struct Setting {
     int control = 0;
@@ -62,36 +59,20 @@ struct Options {
     int repeat = 1;
 };
 
-bool parseInt(const std::string& text, int& value)
-{
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return !text.empty() && ec == std::errc() && ptr == end;
-}
+using filter_bench::parseInt;
 
 Options parseOptions(int argc, char** argv)
 {
     Options o;
-    bool haveId = false, haveIn = false, haveOut = false, haveRepeat = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string flag = argv[i];
-        if (i + 1 >= argc)
-            throw Failure("missing value after " + flag);
-        const std::string value = argv[++i];
-        auto once = [&](bool& seen) {
-            if (seen)
-                throw Failure(flag + " given twice");
-            seen = true;
-        };
+    bool haveId = false;
+    auto take = [&](const std::string& flag, const std::string& value) {
         if (flag == "--id") {
-            once(haveId);
+            haveId = true;
             if (!parseInt(value, o.id))
                 throw Failure("--id needs a command id, got \"" + value + "\"");
         } else if (flag == "--in") {
-            once(haveIn);
             o.in = value;
         } else if (flag == "--out") {
-            once(haveOut);
             o.out = value;
         } else if (flag == "--set") {
             const size_t eq = value.find('=');
@@ -101,14 +82,14 @@ Options parseOptions(int argc, char** argv)
             s.value = value.substr(eq + 1);
             o.settings.push_back(std::move(s));
         } else if (flag == "--repeat") {
-            once(haveRepeat);
-            if (!parseInt(value, o.repeat) || o.repeat < 1)
-                throw Failure("--repeat needs a positive integer, got \"" + value + "\"");
+            o.repeat = filter_bench::parseRepeat(value);
         } else {
-            throw Failure("unknown option " + flag);
+            return false;
         }
-    }
-    if (!haveId || !haveIn || !haveOut)
+        return true;
+    };
+    filter_bench::readFlags(argc, argv, take, {"--set"});
+    if (!haveId || o.in.empty() || o.out.empty())
         throw Failure("usage: command_bench --id ID --in IN.snap --out OUT.snap [--set CONTROL=VALUE ...] [--repeat N]");
     return o;
 }
@@ -288,12 +269,7 @@ int main(int argc, char** argv)
         platform::Profile::setFileForTests({});
         return 0;
     } catch (const std::exception& e) {
-        std::string line = e.what();
-        for (char& c : line)
-            if (c == '\n' || c == '\r')
-                c = ' ';   // the failure stays one line whatever a path holds
-        std::fprintf(stderr, "command_bench: %s\n", line.c_str());
-        std::fflush(stderr);
+        filter_bench::printFailure("command_bench", e);
         // Leave without tearing down the half-started program.
         std::_Exit(1);
     }

@@ -1,9 +1,9 @@
 // filter_bench: runs one registered filter on a snapshot file and times it.
 //   filter_bench --method NAME [--args V1,V2,...] --in IN.snap --out OUT.snap [--repeat N]
 // Every failure prints one line to standard error and exits with 1.
+#include "CommandLine.h"
 #include "FilterRegistry.h"
 
-#include <charconv>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -19,48 +19,27 @@ struct Options {
     int repeat = 1;
 };
 
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using filter_bench::UsageError;
 
 Options parseOptions(int argc, char** argv)
 {
     Options o;
-    bool haveMethod = false, haveIn = false, haveOut = false, haveArgs = false, haveRepeat = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string flag = argv[i];
-        if (i + 1 >= argc)
-            throw UsageError("missing value after " + flag);
-        const std::string value = argv[++i];
-        auto once = [&](bool& seen) {
-            if (seen)
-                throw UsageError(flag + " given twice");
-            seen = true;
-        };
-        if (flag == "--method") {
-            once(haveMethod);
+    filter_bench::readFlags(argc, argv, [&](const std::string& flag, const std::string& value) {
+        if (flag == "--method")
             o.method = value;
-        } else if (flag == "--args") {
-            once(haveArgs);
+        else if (flag == "--args")
             o.args = value;
-        } else if (flag == "--in") {
-            once(haveIn);
+        else if (flag == "--in")
             o.in = value;
-        } else if (flag == "--out") {
-            once(haveOut);
+        else if (flag == "--out")
             o.out = value;
-        } else if (flag == "--repeat") {
-            once(haveRepeat);
-            const char* end = value.data() + value.size();
-            const auto [ptr, ec] = std::from_chars(value.data(), end, o.repeat);
-            if (value.empty() || ec != std::errc() || ptr != end || o.repeat < 1)
-                throw UsageError("--repeat needs a positive integer, got \"" + value + "\"");
-        } else {
-            throw UsageError("unknown option " + flag);
-        }
-    }
-    if (!haveMethod || !haveIn || !haveOut)
+        else if (flag == "--repeat")
+            o.repeat = filter_bench::parseRepeat(value);
+        else
+            return false;
+        return true;
+    });
+    if (o.method.empty() || o.in.empty() || o.out.empty())
         throw UsageError("usage: filter_bench --method NAME [--args V1,V2,...] --in IN.snap --out OUT.snap [--repeat N]");
     return o;
 }
@@ -94,11 +73,7 @@ int main(int argc, char** argv)
         }
         return 0;
     } catch (const std::exception& e) {
-        std::string line = e.what();
-        for (char& c : line)
-            if (c == '\n' || c == '\r')
-                c = ' ';   // the failure stays one line whatever a path holds
-        std::fprintf(stderr, "filter_bench: %s\n", line.c_str());
+        filter_bench::printFailure("filter_bench", e);
         return 1;
     }
 }

@@ -144,6 +144,8 @@ TEST_F(FilterBenchCli, FailuresPrintOneLineAndExitWithOne)
         {"no OUT", {"--method", "Invert", "--in", in}},
         {"repeat of 0", {"--method", "Invert", "--in", in, "--out", out, "--repeat", "0"}},
         {"unknown option", {"--method", "Invert", "--in", in, "--out", out, "--fast", "1"}},
+        {"option given twice", {"--method", "Invert", "--in", in, "--in", in, "--out", out}},
+        {"option without its value", {"--method", "Invert", "--in", in, "--out", out, "--repeat"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
