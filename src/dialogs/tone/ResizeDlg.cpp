@@ -19,6 +19,17 @@ QString linkedSizeText(int typed, int numerator, int denominator)
     return QString::number(mosaic::linkedSize(typed, numerator, denominator).value_or(0));
 }
 
+void coupleSizeEdit(const QLineEdit& changed, int& typed, QLineEdit& other, int& updating,
+                    const QAbstractButton* keepAspect, int otherSide, int changedSide)
+{
+    typed = typedSize(changed);
+    if (!updating && keepAspect && keepAspect->isChecked()) {
+        updating = 1;
+        other.setText(linkedSizeText(typed, otherSide, changedSide));
+        updating = 0;
+    }
+}
+
 } // namespace dialogs
 
 namespace {
@@ -71,25 +82,15 @@ bool CResizeDlg::OnInitDialog()
 
 void CResizeDlg::OnChangeWidth()
 {
-    typedWidth = dialogs::typedSize(*item<QLineEdit>(res::IDC_RS_WIDTH));
-    if (!updating && keepAspect && keepAspect->isChecked()) {
-        updating = 1;
-        item<QLineEdit>(res::IDC_RS_HEIGHT)->setText(
-            dialogs::linkedSizeText(typedWidth, PictureHeight(), PictureWidth()));
-        updating = 0;
-    }
+    dialogs::coupleSizeEdit(*item<QLineEdit>(res::IDC_RS_WIDTH), typedWidth, *item<QLineEdit>(res::IDC_RS_HEIGHT),
+                            updating, keepAspect, PictureHeight(), PictureWidth());
     EnableOk();
 }
 
 void CResizeDlg::OnChangeHeight()
 {
-    typedHeight = dialogs::typedSize(*item<QLineEdit>(res::IDC_RS_HEIGHT));
-    if (!updating && keepAspect && keepAspect->isChecked()) {
-        updating = 1;
-        item<QLineEdit>(res::IDC_RS_WIDTH)->setText(
-            dialogs::linkedSizeText(typedHeight, PictureWidth(), PictureHeight()));
-        updating = 0;
-    }
+    dialogs::coupleSizeEdit(*item<QLineEdit>(res::IDC_RS_HEIGHT), typedHeight, *item<QLineEdit>(res::IDC_RS_WIDTH),
+                            updating, keepAspect, PictureWidth(), PictureHeight());
     EnableOk();
 }
 

@@ -17,6 +17,11 @@ int typedSize(const QLineEdit& edit);
 // typed × numerator / denominator in 64 bits, as decimal text; "0" without a picture
 // (a zero denominator) or when the product does not fit.
 QString linkedSizeText(int typed, int numerator, int denominator);
+// A coupled size edit changed: records its number in `typed` and, while keep-aspect is
+// checked, writes typed × otherSide / changedSide into `other`, with `updating` set so that
+// the other edit's handler only records.
+void coupleSizeEdit(const QLineEdit& changed, int& typed, QLineEdit& other, int& updating,
+                    const QAbstractButton* keepAspect, int otherSide, int changedSide);
 
 } // namespace dialogs
 

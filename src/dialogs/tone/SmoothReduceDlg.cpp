@@ -58,25 +58,15 @@ bool CSmoothReduceDlg::OnInitDialog()
 
 void CSmoothReduceDlg::OnChangeWidth()
 {
-    typedWidth = dialogs::typedSize(*item<QLineEdit>(res::IDC_RS_WIDTH));
-    if (!updating && keepAspect && keepAspect->isChecked()) {
-        updating = 1;
-        item<QLineEdit>(res::IDC_RS_HEIGHT)->setText(
-            dialogs::linkedSizeText(typedWidth, PictureHeight(), PictureWidth()));
-        updating = 0;
-    }
+    dialogs::coupleSizeEdit(*item<QLineEdit>(res::IDC_RS_WIDTH), typedWidth, *item<QLineEdit>(res::IDC_RS_HEIGHT),
+                            updating, keepAspect, PictureHeight(), PictureWidth());
     EnableOk();
 }
 
 void CSmoothReduceDlg::OnChangeHeight()
 {
-    typedHeight = dialogs::typedSize(*item<QLineEdit>(res::IDC_RS_HEIGHT));
-    if (!updating && keepAspect && keepAspect->isChecked()) {
-        updating = 1;
-        item<QLineEdit>(res::IDC_RS_WIDTH)->setText(
-            dialogs::linkedSizeText(typedHeight, PictureWidth(), PictureHeight()));
-        updating = 0;
-    }
+    dialogs::coupleSizeEdit(*item<QLineEdit>(res::IDC_RS_HEIGHT), typedHeight, *item<QLineEdit>(res::IDC_RS_WIDTH),
+                            updating, keepAspect, PictureWidth(), PictureHeight());
     EnableOk();
 }
 
