@@ -9,6 +9,7 @@
 #include "image/QvImage.h"
 #include "mosaic/ProcessingDlg.h"
 #include "platform/CommandRouter.h"
+#include "platform/ScrollSizes.h"
 #include "platform/Profile.h"
 #include "resources/Ids.h"
 #include "resources/Menus.h"
@@ -193,18 +194,7 @@ void CVelmoraView::UpdateScrollSizes()
     ApplyScrollBars();
 }
 
-void CVelmoraView::ApplyScrollBars()
-{
-    const QSize client = viewport()->size();
-    QScrollBar* h = horizontalScrollBar();
-    QScrollBar* v = verticalScrollBar();
-    h->setPageStep(std::max(1, client.width()));
-    v->setPageStep(std::max(1, client.height()));
-    h->setSingleStep(std::max(1, scrollTotal.width() / 100));
-    v->setSingleStep(std::max(1, scrollTotal.height() / 100));
-    h->setRange(0, std::max(0, scrollTotal.width() - client.width()));
-    v->setRange(0, std::max(0, scrollTotal.height() - client.height()));
-}
+void CVelmoraView::ApplyScrollBars() { platform::applyScrollSizes(*this, scrollTotal); }
 
 core::Rect CVelmoraView::GetImageRect() const
 {

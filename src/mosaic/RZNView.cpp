@@ -6,6 +6,7 @@
 #include "document/VelmoraDoc.h"
 #include "image/QvImage.h"
 #include "platform/CommandRouter.h"
+#include "platform/ScrollSizes.h"
 #include "resources/Ids.h"
 #include "resources/Menus.h"
 
@@ -101,18 +102,7 @@ void CRZNView::UpdateScrollSizes()
     ApplyScrollBars();
 }
 
-void CRZNView::ApplyScrollBars()
-{
-    const QSize client = viewport()->size();
-    QScrollBar* h = horizontalScrollBar();
-    QScrollBar* v = verticalScrollBar();
-    h->setPageStep(std::max(1, client.width()));
-    v->setPageStep(std::max(1, client.height()));
-    h->setSingleStep(std::max(1, scrollTotal.width() / 100));
-    v->setSingleStep(std::max(1, scrollTotal.height() / 100));
-    h->setRange(0, std::max(0, scrollTotal.width() - client.width()));
-    v->setRange(0, std::max(0, scrollTotal.height() - client.height()));
-}
+void CRZNView::ApplyScrollBars() { platform::applyScrollSizes(*this, scrollTotal); }
 
 // ----- size
 
