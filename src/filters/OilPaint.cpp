@@ -5,7 +5,6 @@
 
 #include "core/Color.h"
 #include "core/Host.h"
-#include "core/Numeric.h"
 #include "filters/OilPaintWindow.h"
 
 #include <algorithm>
@@ -20,12 +19,17 @@ void CQvImage::OilPaint(int radius, int roughness)
         return;
     EnsurePixels();
     const size_t stride = Stride();
+    // The luma of bytes lies in 0 .. 255 (white's is 255.0 exactly, and it grows with every
+    // byte), so its quotient comes from a table.
+    uint8_t levelOf[256];
+    for (int luma = 0; luma < 256; ++luma)
+        levelOf[luma] = static_cast<uint8_t>(luma / roughness);
     std::vector<uint8_t> levels(size_t(width) * size_t(height));
     for (int y = 0; y < height; ++y) {
         const uint8_t* p = basePixels + size_t(y) * stride;
         uint8_t* l = levels.data() + size_t(y) * size_t(width);
         for (int x = 0; x < width; ++x, p += 3)
-            l[x] = static_cast<uint8_t>(core::truncToInt(core::lumaRGB(p[2], p[1], p[0])) / roughness);
+            l[x] = levelOf[static_cast<uint8_t>(static_cast<int>(core::lumaRGB(p[2], p[1], p[0])))];
     }
     filters::OilPainter painter(basePixels, stride, pixels, stride, width, height, radius, std::move(levels));
     const int r = radius;
