@@ -10,19 +10,12 @@
 // The window's levels are counted in a histogram slid along the row (each pixel's level
 // computed once by the caller), with the number of levels per count kept so that the
 // highest count is known at every step; the scan for the first entry of that count then
-// picks the same entry as comparing every pair of entries. The 3 × 3 window away from the
-// left and right edges compares its nine entries pair by pair instead, sixteen pixels at a
-// time, which costs less than keeping the histogram.
+// picks the same entry as comparing every pair of entries.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <utility>
 #include <vector>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace filters {
 
@@ -42,6 +35,19 @@ public:
     {
     }
 
+    // The window position of offset d from p: p + d, else the opposite offset p − d; a
+    // position still outside a picture smaller than the window goes to the nearest edge.
+    static int substitute(int p, int d, int n)
+    {
+        int64_t q = int64_t(p) + d;
+        if (q < 0 || q >= n)
+            q = int64_t(p) - d;
+        return static_cast<int>(std::clamp<int64_t>(q, 0, n - 1));
+    }
+
+    // Every pixel's level, row by row, as given.
+    const uint8_t* levels() const { return levels_.data(); }
+
     // Paints columns xLow .. xHigh of row y (both cut to the picture).
     void paintRow(int y, int xLow, int xHigh)
     {
@@ -51,26 +57,6 @@ public:
             return;
         for (int dy = -r_; dy <= r_; ++dy)
             rowOf_[size_t(dy + r_)] = substitute(y, dy, height_);
-#if defined(__SSE2__)
-        if (r_ == 1) {
-            const int innerLow = std::max(xLow, 1);
-            const int innerHigh = std::min(xHigh, width_ - 2);
-            if (innerHigh - innerLow + 1 >= kLanes) {
-                paintColumns(y, xLow, innerLow - 1);
-                paintThreeByThree(y, innerLow, innerHigh);
-                paintColumns(y, innerHigh + 1, xHigh);
-                return;
-            }
-        }
-#endif
-        paintColumns(y, xLow, xHigh);
-    }
-
-private:
-    // Columns xLow .. xHigh (inside the picture, possibly none) of row y, whose window rows
-    // are in rowOf_.
-    void paintColumns(int y, int xLow, int xHigh)
-    {
         bool sliding = false;
         for (int x = xLow; x <= xHigh; ++x) {
             const bool inner = x - r_ >= 0 && int64_t(x) + r_ < width_;
@@ -91,78 +77,7 @@ private:
         }
     }
 
-#if defined(__SSE2__)
-    static constexpr int kLanes = 16;
-
-    // Columns xLow .. xHigh of row y for radius 1, all of whose windows lie inside the row
-    // (at least kLanes of them), kLanes pixels at a time, the last group moved back to end at
-    // xHigh. Each entry counts the other entries of its level over the 36 pairs; the first
-    // entry of the highest count gives the colour, the centre when no level repeats.
-    void paintThreeByThree(int y, int xLow, int xHigh)
-    {
-        const uint8_t* rows[3];
-        for (int k = 0; k < 3; ++k)
-            rows[k] = levels_.data() + size_t(rowOf_[size_t(k)]) * size_t(width_);
-        // Entry e of pixel x is read at in_ + from[e] + 3 x.
-        ptrdiff_t from[9];
-        for (int e = 0; e < 9; ++e)
-            from[e] = ptrdiff_t(rowOf_[size_t(e / 3)]) * ptrdiff_t(inStride_) + (e % 3 - 1) * 3;
-        uint8_t* out = out_ + size_t(y) * outStride_;
-        alignas(16) uint8_t chosen[kLanes];
-        for (int x = xLow;; x += kLanes) {
-            x = std::min(x, xHigh - (kLanes - 1));
-            __m128i level[9];
-#pragma GCC unroll 9
-            for (int e = 0; e < 9; ++e)
-                level[e] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[e / 3] + x + e % 3 - 1));
-            // Equal pairs read as −1: subtracting them counts each entry's equals.
-            __m128i same[9];
-#pragma GCC unroll 9
-            for (int e = 0; e < 9; ++e)
-                same[e] = _mm_setzero_si128();
-#pragma GCC unroll 9
-            for (int i = 0; i < 8; ++i)
-#pragma GCC unroll 9
-                for (int j = i + 1; j < 9; ++j) {
-                    const __m128i equal = _mm_cmpeq_epi8(level[i], level[j]);
-                    same[i] = _mm_sub_epi8(same[i], equal);
-                    same[j] = _mm_sub_epi8(same[j], equal);
-                }
-            __m128i top = same[0];
-#pragma GCC unroll 9
-            for (int e = 1; e < 9; ++e)
-                top = _mm_max_epu8(top, same[e]);
-            // The lowest entry whose count is the top: others offer 255.
-            const __m128i all = _mm_set1_epi8(-1);
-            __m128i best = all;
-#pragma GCC unroll 9
-            for (int e = 0; e < 9; ++e) {
-                const __m128i hit = _mm_cmpeq_epi8(same[e], top);
-                best = _mm_min_epu8(best, _mm_or_si128(_mm_xor_si128(hit, all), _mm_set1_epi8(char(e))));
-            }
-            // No repeats: every entry is at the top (0) and the centre keeps its colour.
-            best = _mm_or_si128(best, _mm_and_si128(_mm_cmpeq_epi8(top, _mm_setzero_si128()), _mm_set1_epi8(4)));
-            _mm_store_si128(reinterpret_cast<__m128i*>(chosen), best);
-            for (int i = 0; i < kLanes; ++i) {
-                const size_t at = size_t(x + i) * 3;
-                std::memcpy(out + at, in_ + (from[chosen[i]] + ptrdiff_t(at)), 3);
-            }
-            if (x + kLanes - 1 >= xHigh)
-                break;
-        }
-    }
-#endif
-
-    // The window position of offset d from p: p + d, else the opposite offset p − d; a
-    // position still outside a picture smaller than the window goes to the nearest edge.
-    static int substitute(int p, int d, int n)
-    {
-        int64_t q = int64_t(p) + d;
-        if (q < 0 || q >= n)
-            q = int64_t(p) - d;
-        return static_cast<int>(std::clamp<int64_t>(q, 0, n - 1));
-    }
-
+private:
     uint8_t levelAt(int y, int x) const { return levels_[size_t(y) * size_t(width_) + size_t(x)]; }
 
     void add(uint8_t level)
