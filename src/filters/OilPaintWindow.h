@@ -35,6 +35,19 @@ public:
     {
     }
 
+    // The window position of offset d from p: p + d, else the opposite offset p − d; a
+    // position still outside a picture smaller than the window goes to the nearest edge.
+    static int substitute(int p, int d, int n)
+    {
+        int64_t q = int64_t(p) + d;
+        if (q < 0 || q >= n)
+            q = int64_t(p) - d;
+        return static_cast<int>(std::clamp<int64_t>(q, 0, n - 1));
+    }
+
+    // Every pixel's level, row by row, as given.
+    const uint8_t* levels() const { return levels_.data(); }
+
     // Paints columns xLow .. xHigh of row y (both cut to the picture).
     void paintRow(int y, int xLow, int xHigh)
     {
@@ -65,16 +78,6 @@ public:
     }
 
 private:
-    // The window position of offset d from p: p + d, else the opposite offset p − d; a
-    // position still outside a picture smaller than the window goes to the nearest edge.
-    static int substitute(int p, int d, int n)
-    {
-        int64_t q = int64_t(p) + d;
-        if (q < 0 || q >= n)
-            q = int64_t(p) - d;
-        return static_cast<int>(std::clamp<int64_t>(q, 0, n - 1));
-    }
-
     uint8_t levelAt(int y, int x) const { return levels_[size_t(y) * size_t(width_) + size_t(x)]; }
 
     void add(uint8_t level)
