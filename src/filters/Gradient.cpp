@@ -5,6 +5,7 @@
 // the black lines at the ends of the bias range. Weights and mixes that depend on the
 // column alone or the row alone are computed once and reused: the same operations on
 // the same values, so the same bytes.
+#include "filters/PositionLanes.h"
 #include "image/QvImage.h"
 
 #include "core/Color.h"
@@ -14,7 +15,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
+
+// The lane helpers never cross a call, so the wide vectors' calling convention is moot.
+#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace {
 
@@ -205,6 +210,151 @@ void paintGradient(CQvImage& image, uint32_t endColor, uint32_t startColor, bool
     }
 }
 
+// ----- the circle gradients, lanes at a time: from a point every column of a row has a
+// distance of its own, so the root, the quotient t = distance / b and the three mixes
+// (end × t + start × (M − t)) / M are formed eight pixels or bytes at once, each lane as
+// one pixel's own, then weighed by the luma exactly as paintGradient does.
+
+using namespace filters::lanes;
+
+constexpr int kChunk = 64;   // pixels, a multiple of every lane count
+constexpr int kChunkBytes = 3 * kChunk;
+
+struct CircleRow {
+    const double* dx2;   // squares of the column distances, padded to whole chunks
+    double dy2;
+    const uint8_t* in;
+    uint8_t* out;
+    int width;
+    double m, bias;
+    double end[3], start[3];   // blue, green, red; complemented on the white base
+    const GradientLuma* luma;
+};
+
+template <bool WhiteBase, class Unit>
+KUORIN_LANES void circleRowLanes(const CircleRow& r)
+{
+    alignas(64) double t[kChunk];
+    alignas(64) double luma[kChunk];
+    alignas(64) uint8_t in[kChunkBytes];
+    alignas(64) uint8_t out[kChunkBytes];
+    constexpr int N = Unit::kLanes;
+    typedef typename Unit::Reals Reals;
+    const Reals end[3] = {channelOfByte<N>(r.end, 0), channelOfByte<N>(r.end, 1), channelOfByte<N>(r.end, 2)};
+    const Reals start[3] = {channelOfByte<N>(r.start, 0), channelOfByte<N>(r.start, 1),
+                            channelOfByte<N>(r.start, 2)};
+    const Reals dy2 = splat<Reals>(r.dy2), m = splat<Reals>(r.m), bias = splat<Reals>(r.bias);
+    const Reals k = splat<Reals>(core::kInv255), white = splat<Reals>(255.0);
+    for (int x0 = 0; x0 < r.width; x0 += kChunk) {
+        const int n = std::min(kChunk, r.width - x0);
+        const int bytes = 3 * n;
+        const bool whole = n == kChunk;
+        const uint8_t* src = r.in + 3 * size_t(x0);
+        uint8_t* dst = r.out + 3 * size_t(x0);
+        for (int p = 0; p < n; p += N)
+            store(t + p, Unit::root(load<Reals>(r.dx2 + x0 + p) + dy2) / bias);
+        for (int p = 0; p < n; ++p)
+            luma[p] = WhiteBase ? 255.0 - (*r.luma)(src + 3 * p) : (*r.luma)(src + 3 * p);
+        // A short chunk goes through buffers whose tails hold zeros.
+        if (!whole) {
+            std::fill(luma + n, luma + kChunk, 0.0);
+            std::memcpy(in, src, size_t(bytes));
+            std::memset(in + bytes, 0, sizeof in - size_t(bytes));
+        }
+        uint8_t* to = whole ? dst : out;
+        for (int p = 0; p < n; p += N) {
+            const Reals tGroup = load<Reals>(t + p), lumaGroup = load<Reals>(luma + p);
+            for (int third = 0; third < 3; ++third) {
+                const Reals u = pixelOfByte<N>(tGroup, third);
+                const Reals mix = (end[third] * u + start[third] * (m - u)) / m;
+                const Reals lit = (mix * pixelOfByte<N>(lumaGroup, third)) * k;
+                Unit::narrow(to + 3 * p + N * third, clampToBytes(WhiteBase ? white - lit : lit));
+            }
+        }
+        if (!whole)
+            std::memcpy(dst, out, size_t(bytes));
+    }
+}
+
+using CircleRowKernel = void (*)(const CircleRow&);
+
+template <bool WhiteBase>
+void circleRowPlain(const CircleRow& r)
+{
+    circleRowLanes<WhiteBase, PlainUnit>(r);
+}
+
+#if defined(KUORIN_POSITION_WIDE)
+// The compiler's own AVX-512 header trips its uninitialised-value warnings.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+template <bool WhiteBase>
+__attribute__((target("avx2"))) void circleRowAvx2(const CircleRow& r)
+{
+    circleRowLanes<WhiteBase, Avx2Unit>(r);
+}
+
+template <bool WhiteBase>
+__attribute__((target("avx512f"))) void circleRowAvx512(const CircleRow& r)
+{
+    circleRowLanes<WhiteBase, Avx512Unit>(r);
+}
+#pragma GCC diagnostic pop
+#endif
+
+template <bool WhiteBase>
+CircleRowKernel circleRowKernel()
+{
+#if defined(KUORIN_POSITION_WIDE)
+    switch (vectorBits()) {
+    case 512:
+        return circleRowAvx512<WhiteBase>;
+    case 256:
+        return circleRowAvx2<WhiteBase>;
+    }
+#endif
+    return circleRowPlain<WhiteBase>;
+}
+
+// The gradient of the circle measure: the mix of every pixel from its own distance.
+void paintCircle(CQvImage& image, uint32_t endColor, uint32_t startColor, int32_t centerX, int32_t centerY,
+                 double bias, bool whiteBase)
+{
+    static const GradientLuma gradientLuma;
+    image.EnsurePixels();
+    auto channel = [whiteBase](uint8_t value) { return whiteBase ? 255.0 - value : double(value); };
+    CircleRow row{};
+    const size_t width = size_t(std::max(image.width, 0));
+    std::vector<double> dx2((width + kChunk - 1) / kChunk * kChunk);
+    for (size_t x = 0; x < width; ++x) {
+        const int64_t dx = int64_t(centerX) - int64_t(x);
+        dx2[x] = double(dx) * double(dx);
+    }
+    row.dx2 = dx2.data();
+    row.width = image.width;
+    row.m = circleM(image, centerX, centerY);
+    row.bias = bias;
+    const uint32_t colours[2] = {endColor, startColor};
+    for (int e = 0; e < 2; ++e) {
+        double* bgr = e == 0 ? row.end : row.start;
+        bgr[0] = channel(core::colorRefBlue(colours[e]));
+        bgr[1] = channel(core::colorRefGreen(colours[e]));
+        bgr[2] = channel(core::colorRefRed(colours[e]));
+    }
+    row.luma = &gradientLuma;
+    const CircleRowKernel kernel = whiteBase ? circleRowKernel<true>() : circleRowKernel<false>();
+    const size_t stride = image.Stride();
+    for (int y = 0; y < image.height; ++y) {
+        core::RowStep step;
+        const int64_t dy = int64_t(centerY) - y;
+        row.dy2 = double(dy) * double(dy);
+        row.in = image.basePixels + size_t(y) * stride;
+        row.out = image.pixels + size_t(y) * stride;
+        kernel(row);
+    }
+}
+
 // The faded byte of each base byte value, blue, green and red, at one position.
 struct FadeTable {
     uint8_t channel[3][256];
@@ -334,15 +484,13 @@ void CQvImage::GradientTopBottomWhite(uint32_t endColor, uint32_t startColor, do
 void CQvImage::GradientCircleBlack(uint32_t endColor, uint32_t startColor, int32_t centerX, int32_t centerY,
                                    double bias)
 {
-    paintGradient(*this, endColor, startColor, false, Varies::ByRadius, circle(*this, centerX, centerY, bias),
-                  {centerX, centerY});
+    paintCircle(*this, endColor, startColor, centerX, centerY, bias, false);
 }
 
 void CQvImage::GradientCircleWhite(uint32_t endColor, uint32_t startColor, int32_t centerX, int32_t centerY,
                                    double bias)
 {
-    paintGradient(*this, endColor, startColor, true, Varies::ByRadius, circle(*this, centerX, centerY, bias),
-                  {centerX, centerY});
+    paintCircle(*this, endColor, startColor, centerX, centerY, bias, true);
 }
 
 void CQvImage::GradientCenterSidesBlack(uint32_t endColor, uint32_t startColor, int32_t centerX, int32_t,
