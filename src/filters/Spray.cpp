@@ -151,7 +151,7 @@ void eachSource(CQvImage& image, int size, Found found, None none)
     const uint8_t* base = image.basePixels;
     constexpr int kAhead = 32;
     constexpr ptrdiff_t kNone = -1;
-    std::vector<ptrdiff_t> sources(size_t(width) + kAhead, 0);
+    std::vector<ptrdiff_t> sources(size_t(width) + kAhead, kNone);
     std::vector<uint8_t> evens(kCoin ? size_t(width) : 0);
     for (int y = 0; y < height; ++y) {
         core::RowStep step;
