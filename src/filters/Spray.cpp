@@ -11,19 +11,23 @@
 #include "core/Numeric.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace {
 
 // One offset of the window of width a: (draw modulo a) − a / 2.
 class OffsetDraw {
 public:
-    explicit OffsetDraw(int width) : width_(width), half_(width / 2) {}
-    int operator()(core::CrtRand::Local& draws) const { return draws.next() % width_ - half_; }
+    explicit OffsetDraw(int width) : modulo_(width), half_(width / 2) {}
+    int operator()(core::CrtRand::Local& draws) const { return modulo_(draws.next()) - half_; }
+    int operator()(int draw) const { return modulo_(draw) - half_; }
 
 private:
-    int width_, half_;
+    core::DrawModulo modulo_;
+    int half_;
 };
 
 struct Offset {
@@ -49,6 +53,37 @@ const uint8_t kBlack[3] = {0, 0, 0};
 double lumaOf(const uint8_t* p)
 {
     return core::lumaBGR(p[2], p[1], p[0]);
+}
+
+// lumaOf from three tables of the same products, added in the same order, so the sums are the
+// same doubles. A table entry is core::lumaBGR of one channel alone: adding the other
+// channels' zero products leaves the product as it is.
+class LumaTable {
+public:
+    LumaTable()
+    {
+        for (int v = 0; v < 256; ++v) {
+            blue_[v] = core::lumaBGR(0, 0, v);
+            green_[v] = core::lumaBGR(0, v, 0);
+            red_[v] = core::lumaBGR(v, 0, 0);
+        }
+    }
+    double operator()(const uint8_t* p) const { return blue_[p[0]] + green_[p[1]] + red_[p[2]]; }
+
+private:
+    double blue_[256], green_[256], red_[256];
+};
+
+// The positions p of 0 .. n − 1 whose p + o lies inside for every offset o of a window of
+// width a: [lo, hi), both n when there are none.
+struct Reach {
+    int lo, hi;
+};
+
+Reach innerReach(int n, int a)
+{
+    const int lo = a / 2, hi = n - (a - 1 - a / 2);
+    return hi > lo ? Reach{lo, hi} : Reach{n, n};
 }
 
 // Runs `paint(out, y, x, offset)` on every pixel, rows from 0 upwards, one row step per row,
@@ -89,16 +124,77 @@ auto twoDraws(int size)
     };
 }
 
-// Paints a pixel from its own current value (as pixels holds it) and the base pixel found
-// by the opposite-offset rule (nullptr when none lies inside).
-template <class Paint>
-void compareWithNeighbour(CQvImage& image, int size, Paint paint)
+// A byte of all ones where `on`, else zero: the paints below choose bytes with it rather than
+// branch on random comparisons, which no predictor can learn.
+inline uint8_t maskOf(bool on)
 {
+    return uint8_t(-int(on));
+}
+
+// Runs the sources of the sand paintings and the white spray: a pixel's row offset, column
+// offset and, with kCoin, a third draw (its parity as a mask, all ones where even), then
+// `found(out, source, evenMask)` or, with no source inside, `none(out, evenMask)`. A row's
+// draws come first, into a row of source positions: where every offset of the window stays
+// inside (most of the picture) the first candidate is the source and the border rule is
+// skipped. The pass that paints then asks for the sources a few pixels ahead, which lie in
+// the window's rows, more than the second-level cache holds at large windows. The draws and
+// row steps are those of eachPixel.
+template <bool kCoin, class Found, class None>
+void eachSource(CQvImage& image, int size, Found found, None none)
+{
+    core::CrtRand::seed(0);
+    image.EnsurePixels();
     const size_t stride = image.Stride();
-    eachPixel(image, twoDraws(size), [&](uint8_t* out, int y, int x, Offset o) {
-        const auto src = core::oppositeOffsetSource(y, x, o.dy, o.dx, image.width, image.height);
-        paint(out, src ? pixelAt(image.basePixels, stride, src->y, src->x) : nullptr);
-    });
+    const int width = image.width, height = image.height;
+    const OffsetDraw offset(size);
+    const Reach rows = innerReach(height, size), columns = innerReach(width, size);
+    const uint8_t* base = image.basePixels;
+    constexpr int kAhead = 32;
+    constexpr ptrdiff_t kNone = -1;
+    std::vector<ptrdiff_t> sources(size_t(width) + kAhead, kNone);
+    std::vector<uint8_t> evens(kCoin ? size_t(width) : 0);
+    for (int y = 0; y < height; ++y) {
+        core::RowStep step;
+        {
+            core::CrtRand::Local draws;
+            const bool innerRow = y >= rows.lo && y < rows.hi;
+            const ptrdiff_t row = ptrdiff_t(y) * ptrdiff_t(stride);
+            for (int x = 0; x < width; ++x) {
+                const int dy = offset(draws.next());
+                const int dx = offset(draws.next());
+                if constexpr (kCoin)
+                    evens[size_t(x)] = maskOf(draws.next() % 2 == 0);
+                if (innerRow && x >= columns.lo && x < columns.hi) {
+                    sources[size_t(x)] = row + ptrdiff_t(dy) * ptrdiff_t(stride) + (ptrdiff_t(x) + dx) * 3;
+                } else if (const auto src = core::oppositeOffsetSource(y, x, dy, dx, width, height)) {
+                    sources[size_t(x)] = ptrdiff_t(src->y) * ptrdiff_t(stride) + ptrdiff_t(src->x) * 3;
+                } else {
+                    sources[size_t(x)] = kNone;
+                }
+            }
+        }
+        uint8_t* out = image.pixels + size_t(y) * stride;
+        for (int x = 0; x < width; ++x, out += 3) {
+            if (sources[size_t(x) + kAhead] != kNone)
+                __builtin_prefetch(base + sources[size_t(x) + kAhead]);
+            const uint8_t even = kCoin ? evens[size_t(x)] : 0;
+            if (sources[size_t(x)] != kNone)
+                found(out, base + sources[size_t(x)], even);
+            else
+                none(out, even);
+        }
+    }
+}
+
+// The sand paintings: `paint(out, source, brighter)` with brighter a mask, all ones where the
+// pixel's own value is at least as bright as its source's; with no source inside, `none(out)`.
+template <class Paint, class None>
+void compareWithSource(CQvImage& image, int size, Paint paint, None none)
+{
+    const LumaTable luma;
+    eachSource<false>(
+        image, size, [&](uint8_t* out, const uint8_t* src, uint8_t) { paint(out, src, maskOf(luma(out) >= luma(src))); },
+        [&](uint8_t* out, uint8_t) { none(out); });
 }
 
 } // namespace
@@ -165,10 +261,13 @@ void CQvImage::SandPaint(int radius)
         return;
     // A pixel at least as bright as its source turns white; a darker one takes the
     // source's colour; with no source inside it keeps its value.
-    compareWithNeighbour(*this, radius, [](uint8_t* out, const uint8_t* src) {
-        if (src)
-            copyPixel(out, lumaOf(out) >= lumaOf(src) ? kWhite : src);
-    });
+    compareWithSource(
+        *this, radius,
+        [](uint8_t* out, const uint8_t* src, uint8_t brighter) {
+            const uint8_t c[3] = {uint8_t(src[0] | brighter), uint8_t(src[1] | brighter), uint8_t(src[2] | brighter)};
+            copyPixel(out, c);
+        },
+        [](uint8_t*) {});
 }
 
 void CQvImage::SandPaintMonoWhite(int size, uint32_t colorRef)
@@ -178,9 +277,14 @@ void CQvImage::SandPaintMonoWhite(int size, uint32_t colorRef)
     const uint8_t colour[3] = {core::colorRefBlue(colorRef), core::colorRefGreen(colorRef),
                                core::colorRefRed(colorRef)};
     // Darker than the source: the colour; at least as bright, or no source inside: white.
-    compareWithNeighbour(*this, size, [&colour](uint8_t* out, const uint8_t* src) {
-        copyPixel(out, src ? (lumaOf(out) >= lumaOf(src) ? kWhite : colour) : kWhite);
-    });
+    compareWithSource(
+        *this, size,
+        [&colour](uint8_t* out, const uint8_t*, uint8_t brighter) {
+            const uint8_t c[3] = {uint8_t(colour[0] | brighter), uint8_t(colour[1] | brighter),
+                                  uint8_t(colour[2] | brighter)};
+            copyPixel(out, c);
+        },
+        [](uint8_t* out) { copyPixel(out, kWhite); });
 }
 
 void CQvImage::SandPaintMonoBlack(int size, uint32_t colorRef)
@@ -190,9 +294,14 @@ void CQvImage::SandPaintMonoBlack(int size, uint32_t colorRef)
     const uint8_t colour[3] = {core::colorRefBlue(colorRef), core::colorRefGreen(colorRef),
                                core::colorRefRed(colorRef)};
     // At least as bright as the source: the colour; darker, or no source inside: black.
-    compareWithNeighbour(*this, size, [&colour](uint8_t* out, const uint8_t* src) {
-        copyPixel(out, src ? (lumaOf(out) >= lumaOf(src) ? colour : kBlack) : kBlack);
-    });
+    compareWithSource(
+        *this, size,
+        [&colour](uint8_t* out, const uint8_t*, uint8_t brighter) {
+            const uint8_t c[3] = {uint8_t(colour[0] & brighter), uint8_t(colour[1] & brighter),
+                                  uint8_t(colour[2] & brighter)};
+            copyPixel(out, c);
+        },
+        [](uint8_t* out) { copyPixel(out, kBlack); });
 }
 
 void CQvImage::SprayOutline(int size, int sensitivity)
@@ -220,20 +329,14 @@ void CQvImage::SprayWhite(int size)
         return;
     // A third draw after the offsets: even turns the pixel white, odd gives it the colour
     // of its source (none inside: not written).
-    struct Draws {
-        Offset o;
-        int coin;
-    };
-    const size_t stride = Stride();
-    eachPixel(
-        *this,
-        [two = twoDraws(size)](core::CrtRand::Local& draws) {
-            const Offset o = two(draws);
-            return Draws{o, draws.next()};
+    eachSource<true>(
+        *this, size,
+        [](uint8_t* out, const uint8_t* src, uint8_t even) {
+            const uint8_t c[3] = {uint8_t(src[0] | even), uint8_t(src[1] | even), uint8_t(src[2] | even)};
+            copyPixel(out, c);
         },
-        [&](uint8_t* out, int y, int x, Draws d) {
-            const auto src = core::oppositeOffsetSource(y, x, d.o.dy, d.o.dx, width, height);
-            const uint8_t* from = src ? pixelAt(basePixels, stride, src->y, src->x) : out;
-            copyPixel(out, d.coin % 2 == 0 ? kWhite : from);
+        [](uint8_t* out, uint8_t even) {
+            const uint8_t c[3] = {uint8_t(out[0] | even), uint8_t(out[1] | even), uint8_t(out[2] | even)};
+            copyPixel(out, c);
         });
 }
