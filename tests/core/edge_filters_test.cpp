@@ -14,6 +14,7 @@
 #include <vector>
 
 using testing_support::Rgb;
+using testing_support::filterResult;
 using testing_support::pixelsOf;
 using testing_support::setPicture;
 
@@ -33,14 +34,8 @@ void runTable(const std::vector<Case>& cases)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         core::RecordingHost host;
-        core::ScopedHost scoped(host);
         host.setProgressRange(0, 2 * c.height);   // as the filter command sets it
-        CQvImage image;
-        setPicture(image, c.width, c.height, c.in);
-        c.run(image);
-        ASSERT_NE(image.pixels, nullptr);
-        EXPECT_EQ(pixelsOf(image, image.pixels), c.out);
-        EXPECT_EQ(pixelsOf(image, image.basePixels), c.in) << "the base is only read";
+        EXPECT_EQ(filterResult(host, c.width, c.height, c.in, c.run), c.out);
         EXPECT_EQ(host.pos, c.height > 1 ? c.height - 1 : 0) << "one progress step per row but the top";
     }
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 using testing_support::Rgb;
+using testing_support::filterResult;
 using testing_support::pixelsOf;
 using testing_support::setOver;
 using testing_support::setPicture;
@@ -33,13 +34,7 @@ void runTable(const std::vector<Case>& cases)
 {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        core::RecordingHost host;
-        core::ScopedHost scoped(host);
-        CQvImage image;
-        setPicture(image, int(c.in.size()), 1, c.in);
-        c.run(image);
-        EXPECT_EQ(pixelsOf(image, image.pixels), c.out);
-        EXPECT_EQ(pixelsOf(image, image.basePixels), c.in);
+        EXPECT_EQ(filterResult(int(c.in.size()), 1, c.in, c.run), c.out);
     }
 }
 

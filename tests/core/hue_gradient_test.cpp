@@ -13,6 +13,7 @@
 #include <vector>
 
 using testing_support::Rgb;
+using testing_support::filterResult;
 using testing_support::pixelsOf;
 using testing_support::setPicture;
 
@@ -45,12 +46,7 @@ void runTable(const std::vector<Case>& cases)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         core::RecordingHost host;
-        core::ScopedHost scoped(host);
-        CQvImage image;
-        setPicture(image, c.width, c.height, c.in);
-        c.run(image);
-        EXPECT_EQ(pixelsOf(image, image.pixels), c.out);
-        EXPECT_EQ(pixelsOf(image, image.basePixels), c.in);
+        EXPECT_EQ(filterResult(host, c.width, c.height, c.in, c.run), c.out);
         EXPECT_EQ(host.pos, c.height) << "one row step per row";
     }
 }

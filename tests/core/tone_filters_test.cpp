@@ -13,6 +13,7 @@
 #include <vector>
 
 using testing_support::Rgb;
+using testing_support::filterResult;
 using testing_support::pixelsOf;
 using testing_support::setPicture;
 
@@ -30,14 +31,7 @@ void runTable(const std::vector<Case>& cases)
 {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        core::RecordingHost host;
-        core::ScopedHost scoped(host);
-        CQvImage image;
-        setPicture(image, int(c.in.size()), 1, c.in);
-        c.run(image);
-        ASSERT_NE(image.pixels, nullptr);
-        EXPECT_EQ(pixelsOf(image, image.pixels), c.out);
-        EXPECT_EQ(pixelsOf(image, image.basePixels), c.in) << "the base is only read";
+        EXPECT_EQ(filterResult(int(c.in.size()), 1, c.in, c.run), c.out);
     }
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 // Tiny pictures for filter tests: pixels given as (R, G, B) in buffer order (row 0, the
 // bottom row, first; each row left to right), committed as a filter command does.
+#include "core/RecordingHost.h"
 #include "image/QvImage.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -68,6 +72,31 @@ inline std::vector<Rgb> pixelsOf(const CQvImage& image, const uint8_t* buffer)
 inline std::vector<uint8_t> bytesOf(const CQvImage& image, const uint8_t* buffer)
 {
     return buffer ? std::vector<uint8_t>(buffer, buffer + image.BufferSize()) : std::vector<uint8_t>{};
+}
+
+// Runs a filter as its command does, under `host`, on a width × height picture of `in`;
+// expects the base only read and gives back the pixels the filter leaves.
+inline std::vector<Rgb> filterResult(core::RecordingHost& host, int width, int height, const std::vector<Rgb>& in,
+                                     const std::function<void(CQvImage&)>& run)
+{
+    core::ScopedHost scoped(host);
+    CQvImage image;
+    setPicture(image, width, height, in);
+    run(image);
+    EXPECT_EQ(pixelsOf(image, image.basePixels), in) << "the base is only read";
+    if (!image.pixels) {
+        ADD_FAILURE() << "the filter left no pixels";
+        return {};
+    }
+    return pixelsOf(image, image.pixels);
+}
+
+// The same under a host of its own.
+inline std::vector<Rgb> filterResult(int width, int height, const std::vector<Rgb>& in,
+                                     const std::function<void(CQvImage&)>& run)
+{
+    core::RecordingHost host;
+    return filterResult(host, width, height, in, run);
 }
 
 } // namespace testing_support
