@@ -4,6 +4,7 @@
 #include "core/RecordingHost.h"
 #include "dialogs/tone/RollPreview.h"
 #include "image/QvImage.h"
+#include "support/PreviewPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,9 @@
 #include <functional>
 
 using namespace preview::roll;
+
+using testing_support::loadTopDown;
+using testing_support::topDownBuffer;
 
 namespace {
 
@@ -37,29 +41,6 @@ preview::Buffer filled(int w, int h, uint8_t v)
 {
     preview::Buffer b(w, h);
     std::fill(b.bytes.begin(), b.bytes.end(), v);
-    return b;
-}
-
-// A committed picture holding the buffer (row 0 at the top), and the buffer of a picture.
-void load(CQvImage& pic, const preview::Buffer& b)
-{
-    pic.width = b.width;
-    pic.height = b.height;
-    pic.bytesPerPixel = 3;
-    pic.bitCount = 24;
-    pic.pixels = CQvImage::AllocPictureBuffer(b.width, b.height);
-    for (int y = 0; y < b.height; ++y)
-        std::copy(b.pixel(0, y), b.pixel(0, y) + size_t(b.width) * 3,
-                  pic.pixels + size_t(b.height - 1 - y) * pic.Stride());
-    pic.CommitToBase();
-}
-
-preview::Buffer shown(const CQvImage& pic)
-{
-    preview::Buffer b(pic.width, pic.height);
-    for (int y = 0; y < pic.height; ++y)
-        std::copy(pic.pixels + size_t(pic.height - 1 - y) * pic.Stride(),
-                  pic.pixels + size_t(pic.height - 1 - y) * pic.Stride() + size_t(pic.width) * 3, b.pixel(0, y));
     return b;
 }
 
@@ -116,11 +97,11 @@ TEST(RollPreview, AtScaleOneGivesTheRollFiltersBytes)
             preview::Buffer out = filled(kW, kH, 0);
             PreviewRollHorizontal(source, out, 1.0f, a.shading, a.start, kW, kH);
             CQvImage pic;
-            load(pic, source);
+            loadTopDown(pic, source);
             pic.RollHorizontal(a.shading, a.start);
             const int F = int(kW / (2 * 3.14159265358979));
             ASSERT_EQ(pic.width, 2 * F);
-            const preview::Buffer expected = shown(pic);
+            const preview::Buffer expected = topDownBuffer(pic, pic.pixels);
             for (int x = 0; x < 2 * F; ++x)
                 EXPECT_TRUE(sameColumn(out, x, expected, x)) << "column " << x;
         }
@@ -129,11 +110,11 @@ TEST(RollPreview, AtScaleOneGivesTheRollFiltersBytes)
             preview::Buffer out = filled(kW, kH, 0);
             PreviewRollVertical(source, out, 1.0f, a.shading, a.start, kW, kH);
             CQvImage pic;
-            load(pic, source);
+            loadTopDown(pic, source);
             pic.RollVertical(a.shading, a.start);
             const int F = int(kH / (2 * 3.14159265358979));
             ASSERT_EQ(pic.height, 2 * F);
-            const preview::Buffer expected = shown(pic);
+            const preview::Buffer expected = topDownBuffer(pic, pic.pixels);
             for (int y = 0; y < 2 * F; ++y)
                 EXPECT_TRUE(std::equal(out.pixel(0, y), out.pixel(0, y) + kW * 3, expected.pixel(0, y)))
                     << "row " << y;

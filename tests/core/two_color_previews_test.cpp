@@ -5,6 +5,7 @@
 #include "core/RecordingHost.h"
 #include "dialogs/tone/TwoColorPreview.h"
 #include "image/QvImage.h"
+#include "support/PreviewPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -79,25 +80,8 @@ TEST(TwoColorPreviews, TwoColorGivesTheFiltersBytes)
     core::ScopedHost scoped(host);
     constexpr int kW = 256, kH = 3;
     CQvImage pic;
-    pic.width = kW;
-    pic.height = kH;
-    pic.bytesPerPixel = 3;
-    pic.bitCount = 24;
-    pic.pixels = CQvImage::AllocPictureBuffer(kW, kH);
-    for (int r = 0; r < kH; ++r)
-        for (int x = 0; x < kW; ++x) {
-            uint8_t* p = pic.pixels + size_t(r) * pic.Stride() + size_t(x) * 3;
-            p[0] = uint8_t(x);
-            p[1] = uint8_t(x * 7 + r * 50);
-            p[2] = uint8_t(x * 13 + r * 100 + 5);
-        }
-    pic.CommitToBase();
-    preview::Buffer source(kW, kH);
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            const uint8_t* p = pic.basePixels + size_t(kH - 1 - y) * pic.Stride() + size_t(x) * 3;
-            std::copy(p, p + 3, source.pixel(x, y));
-        }
+    testing_support::loadEveryByteValue(pic, kW, kH);
+    const preview::Buffer source = testing_support::topDownBuffer(pic, pic.basePixels);
     const std::pair<Rgb, Rgb> pairs[] = {
         {{255, 255, 255}, {0, 0, 255}}, {{0, 0, 0}, {255, 255, 255}}, {{17, 200, 93}, {250, 3, 128}}};
     for (const auto& [light, dark] : pairs) {

@@ -1,8 +1,9 @@
 #pragma once
-// A preview buffer as a picture and back, row for row, for comparing a preview routine with
-// the filter its command runs: the picture's buffer row i holds the buffer's row i (the
+// A preview buffer as a picture and back, for comparing a preview routine with the filter
+// its command runs. Row for row: the picture's buffer row i holds the buffer's row i (the
 // crop's row i counted from the top), so the filter sees the crop as a picture of its own
-// whose row 0 is the crop's top row.
+// whose row 0 is the crop's top row. Top down: the buffer's row 0 is the picture's top row
+// (its last buffer row), as a preview sees a picture previewed whole.
 #include "dialogs/PreviewBuffer.h"
 #include "image/QvImage.h"
 
@@ -38,6 +39,49 @@ inline preview::Buffer bufferFromPicture(const CQvImage& picture, const uint8_t*
     for (int y = 0; y < buffer.height; ++y)
         std::memcpy(buffer.pixel(0, y), rows + size_t(y) * picture.Stride(), rowBytes);
     return buffer;
+}
+
+// One of the picture's buffers with its top row first.
+inline preview::Buffer topDownBuffer(const CQvImage& picture, const uint8_t* rows)
+{
+    preview::Buffer buffer(picture.width, picture.height);
+    const size_t rowBytes = size_t(buffer.width) * 3;
+    for (int y = 0; y < buffer.height; ++y)
+        std::memcpy(buffer.pixel(0, y), rows + size_t(buffer.height - 1 - y) * picture.Stride(), rowBytes);
+    return buffer;
+}
+
+// Makes `picture` a committed one showing the buffer with its top row on top.
+inline void loadTopDown(CQvImage& picture, const preview::Buffer& buffer)
+{
+    picture.width = buffer.width;
+    picture.height = buffer.height;
+    picture.bytesPerPixel = 3;
+    picture.bitCount = 24;
+    picture.pixels = CQvImage::AllocPictureBuffer(buffer.width, buffer.height);
+    const size_t rowBytes = size_t(buffer.width) * 3;
+    for (int y = 0; y < buffer.height; ++y)
+        std::memcpy(picture.pixels + size_t(buffer.height - 1 - y) * picture.Stride(), buffer.pixel(0, y), rowBytes);
+    picture.CommitToBase();
+}
+
+// Makes `picture` a committed width × height one whose every row holds every byte value in
+// each channel (for a width of 256), the channels mixed differently in each row.
+inline void loadEveryByteValue(CQvImage& picture, int width, int height)
+{
+    picture.width = width;
+    picture.height = height;
+    picture.bytesPerPixel = 3;
+    picture.bitCount = 24;
+    picture.pixels = CQvImage::AllocPictureBuffer(width, height);
+    for (int r = 0; r < height; ++r)
+        for (int x = 0; x < width; ++x) {
+            uint8_t* p = picture.pixels + size_t(r) * picture.Stride() + size_t(x) * 3;
+            p[0] = uint8_t(x);
+            p[1] = uint8_t(x * 7 + r * 50);
+            p[2] = uint8_t(x * 13 + r * 100 + 5);
+        }
+    picture.CommitToBase();
 }
 
 } // namespace testing_support
