@@ -12,7 +12,6 @@
 #include <vector>
 
 using testing_support::Rgb;
-using testing_support::filterResult;
 using testing_support::pixelsOf;
 using testing_support::setOver;
 using testing_support::setPicture;
@@ -23,20 +22,8 @@ const Rgb kRed{255, 0, 0};
 const Rgb kSample{10, 200, 100};
 const Rgb kBlueish{30, 60, 220};
 
-struct Case {
-    const char* what;
-    std::vector<Rgb> in;
-    std::function<void(CQvImage&)> run;
-    std::vector<Rgb> out;
-};
-
-void runTable(const std::vector<Case>& cases)
-{
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(filterResult(int(c.in.size()), 1, c.in, c.run), c.out);
-    }
-}
+// Runs each case on a one-row picture of its pixels, as a filter command does.
+void runTable(const std::vector<testing_support::RowCase>& cases) { testing_support::runRowTable(cases); }
 
 } // namespace
 

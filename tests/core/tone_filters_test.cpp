@@ -13,27 +13,13 @@
 #include <vector>
 
 using testing_support::Rgb;
-using testing_support::filterResult;
 using testing_support::pixelsOf;
 using testing_support::setPicture;
 
 namespace {
 
-struct Case {
-    const char* what;
-    std::vector<Rgb> in;
-    std::function<void(CQvImage&)> run;
-    std::vector<Rgb> out;
-};
-
 // Runs each case on a one-row picture of its pixels, as a filter command does.
-void runTable(const std::vector<Case>& cases)
-{
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(filterResult(int(c.in.size()), 1, c.in, c.run), c.out);
-    }
-}
+void runTable(const std::vector<testing_support::RowCase>& cases) { testing_support::runRowTable(cases); }
 
 const Rgb kSample{10, 200, 100};
 

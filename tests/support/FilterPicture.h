@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace testing_support {
@@ -97,6 +98,45 @@ inline std::vector<Rgb> filterResult(int width, int height, const std::vector<Rg
 {
     core::RecordingHost host;
     return filterResult(host, width, height, in, run);
+}
+
+// A row of a filter's table: a width × height picture of `in`, the filter run on it, and
+// the pixels it must leave.
+struct FilterCase {
+    std::string what;
+    int width, height;
+    std::vector<Rgb> in;   // buffer order: bottom row first
+    std::function<void(CQvImage&)> run;
+    std::vector<Rgb> out;
+};
+
+// Runs each row as its filter command does, under the progress range the command sets
+// (0 .. 2 × height); expects its pixels, the base only read and steps(height) progress steps.
+inline void runFilterTable(const std::vector<FilterCase>& cases, const std::function<int(int height)>& steps)
+{
+    for (const FilterCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        core::RecordingHost host;
+        host.setProgressRange(0, 2 * c.height);
+        EXPECT_EQ(filterResult(host, c.width, c.height, c.in, c.run), c.out);
+        EXPECT_EQ(host.pos, steps(c.height)) << "the progress steps";
+    }
+}
+
+// A row of a table run on one-row pictures: the row's pixels `in`, the filter, its result.
+struct RowCase {
+    const char* what;
+    std::vector<Rgb> in;
+    std::function<void(CQvImage&)> run;
+    std::vector<Rgb> out;
+};
+
+inline void runRowTable(const std::vector<RowCase>& cases)
+{
+    for (const RowCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(filterResult(int(c.in.size()), 1, c.in, c.run), c.out);
+    }
 }
 
 } // namespace testing_support
