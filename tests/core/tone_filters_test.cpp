@@ -218,15 +218,5 @@ TEST(ToneFilters, OneRowStepPerRow)
         {"Posterize", [](CQvImage& p) { p.Posterize(3); }},
         {"Threshold", [](CQvImage& p) { p.Threshold(3); }},
     };
-    for (const auto& [name, run] : methods) {
-        core::RecordingHost host;
-        host.setProgressRange(0, 200);
-        core::ScopedHost scoped(host);
-        CQvImage image;
-        setPicture(image, 2, 3, std::vector<Rgb>(6, kSample));
-        run(image);
-        EXPECT_EQ(host.pos, 3) << name;
-        EXPECT_EQ(host.pumps, 3) << name;
-        EXPECT_EQ(host.waitDepth, 0) << name;
-    }
+    testing_support::expectOneRowStepPerRow(methods, kSample);
 }

@@ -249,10 +249,7 @@ TEST_F(ColorBlurStripeCommandsTest, EveryCommandRunsItsDialogAndMethodAsOneStep)
         openPicture();
         const QByteArray before = pixels();
         const std::unique_ptr<CQvImage> want = expected(c.method);
-        script = c.answer;
-        dialogRuns = 0;
-        dialogClass.clear();
-        dialogMode = -2;
+        scriptNext(c.answer);
         if (c.color)
             prompts.colorAnswers.push_back(*c.color);
         frame->SetProgressRange(0, kUntouchedRange);
@@ -261,9 +258,7 @@ TEST_F(ColorBlurStripeCommandsTest, EveryCommandRunsItsDialogAndMethodAsOneStep)
         ASSERT_TRUE(send(c.id));
 
         if (c.dialog) {
-            EXPECT_EQ(dialogRuns, 1);
-            EXPECT_EQ(dialogClass, c.dialog);
-            EXPECT_EQ(dialogMode, c.mode);
+            expectOneDialog(c.dialog, c.mode);
             EXPECT_EQ(ranFillMember, c.id == res::ID_EDIT_FILL);
         } else {
             EXPECT_EQ(dialogRuns, 0);

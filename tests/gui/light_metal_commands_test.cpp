@@ -206,17 +206,12 @@ TEST_F(LightMetalCommandsTest, EveryCommandRunsItsDialogAndMethodAsOneStep)
         openPicture();
         const QByteArray before = pixels();
         const QByteArray want = expected(c.method, !c.chain);
-        script = c.answer;
-        dialogRuns = 0;
-        dialogClass.clear();
-        dialogMode = -2;
+        scriptNext(c.answer);
         const int newest = doc->historyNewest;
 
         ASSERT_TRUE(send(c.id));
 
-        EXPECT_EQ(dialogRuns, 1);
-        EXPECT_EQ(dialogClass, c.dialog);
-        EXPECT_EQ(dialogMode, c.mode);
+        expectOneDialog(c.dialog, c.mode);
         EXPECT_EQ(pixels(), want);
         EXPECT_NE(pixels(), before);
         EXPECT_EQ(doc->historyNewest, newest + 1);

@@ -175,10 +175,7 @@ TEST_F(NeighbourhoodCommandsTest, EveryCommandRunsItsDialogAndMethodsAsOneStep)
         openPicture();
         const QByteArray before = pixels();
         const QByteArray want = expected(c.method);
-        script = c.answer;
-        dialogRuns = 0;
-        dialogClass.clear();
-        dialogMode = -2;
+        scriptNext(c.answer);
         frame->SetProgressRange(0, kUntouchedRange);
         frame->SetStatusText(kBefore);
         const int newest = doc->historyNewest;
@@ -186,9 +183,7 @@ TEST_F(NeighbourhoodCommandsTest, EveryCommandRunsItsDialogAndMethodsAsOneStep)
         ASSERT_TRUE(send(c.id));
 
         if (c.dialog) {
-            EXPECT_EQ(dialogRuns, 1);
-            EXPECT_EQ(dialogClass, c.dialog);
-            EXPECT_EQ(dialogMode, c.mode);
+            expectOneDialog(c.dialog, c.mode);
         } else {
             EXPECT_EQ(dialogRuns, 0);
         }

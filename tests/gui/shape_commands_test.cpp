@@ -184,19 +184,14 @@ TEST_F(ShapeCommandsTest, EveryCommandRunsItsDialogAndMethodAsOneStep)
         openPicture(c.width, c.height);
         const QByteArray before = pixels();
         const QByteArray want = expected(c.method);
-        script = c.answer;
-        dialogRuns = 0;
-        dialogClass.clear();
-        dialogMode = -2;
+        scriptNext(c.answer);
         shapeMembers.reset();
         frame->SetProgressRange(0, kUntouchedRange);
         const int newest = doc->historyNewest;
 
         ASSERT_TRUE(send(c.id));
 
-        EXPECT_EQ(dialogRuns, 1);
-        EXPECT_EQ(dialogClass, c.dialog);
-        EXPECT_EQ(dialogMode, c.mode);
+        expectOneDialog(c.dialog, c.mode);
         EXPECT_EQ(shapeMembers, c.members);
         EXPECT_EQ(pixels(), want);
         EXPECT_NE(pixels(), before);

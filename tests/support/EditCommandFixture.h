@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace testing_support {
 
@@ -112,6 +113,22 @@ protected:
 
     // What a test notes of a dialog before the script answers it.
     virtual void noteDialog(QDialog&) {}
+
+    // The script for the next command; the dialogs noted so far are forgotten.
+    void scriptNext(DialogScript next)
+    {
+        script = std::move(next);
+        dialogRuns = 0;
+        dialogClass.clear();
+        dialogMode = -2;
+    }
+    // The command ran one dialog, of this class and given this mode.
+    void expectOneDialog(const char* className, int mode) const
+    {
+        EXPECT_EQ(dialogRuns, 1);
+        EXPECT_EQ(dialogClass, className);
+        EXPECT_EQ(dialogMode, mode);
+    }
 
     // A generated picture; it comes with a base layer.
     void openPicture(int w, int h)

@@ -11,6 +11,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
@@ -120,6 +121,24 @@ inline void runFilterTable(const std::vector<FilterCase>& cases, const std::func
         host.setProgressRange(0, 2 * c.height);
         EXPECT_EQ(filterResult(host, c.width, c.height, c.in, c.run), c.out);
         EXPECT_EQ(host.pos, steps(c.height)) << "the progress steps";
+    }
+}
+
+// Runs each named filter on a 2 × 3 picture of one colour and expects one row step per
+// row: the bar at 3, one drain of events per row and the wait cursor given back.
+inline void expectOneRowStepPerRow(
+    const std::vector<std::pair<std::string, std::function<void(CQvImage&)>>>& methods, Rgb colour)
+{
+    for (const auto& [name, run] : methods) {
+        core::RecordingHost host;
+        host.setProgressRange(0, 200);
+        core::ScopedHost scoped(host);
+        CQvImage image;
+        setPicture(image, 2, 3, std::vector<Rgb>(6, colour));
+        run(image);
+        EXPECT_EQ(host.pos, 3) << name;
+        EXPECT_EQ(host.pumps, 3) << name;
+        EXPECT_EQ(host.waitDepth, 0) << name;
     }
 }
 
