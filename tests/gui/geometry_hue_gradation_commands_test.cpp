@@ -17,6 +17,7 @@
 #include "platform/InputBlocker.h"
 #include "platform/OutOfMemory.h"
 #include "support/EditCommandFixture.h"
+#include "support/PaintedArea.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -72,6 +73,7 @@ Shot shotOf(const CQvImage& p)
 
 using Script = testing_support::DialogScript;
 using Method = testing_support::PictureMethod;
+using testing_support::PaintedArea;
 
 // ----- scripts: what the user changes from the dialog's start values
 
@@ -194,25 +196,6 @@ protected:
     Shot shown() const { return shotOf(picture()); }
 
     std::vector<Seen> seen;
-};
-
-// Collects what a widget paints.
-class PaintedArea : public QObject {
-public:
-    explicit PaintedArea(QWidget* w) : widget(w) { widget->installEventFilter(this); }
-    ~PaintedArea() override { widget->removeEventFilter(this); }
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-
-private:
-    QWidget* widget;
 };
 
 QRect toQRect(const core::Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
