@@ -3,6 +3,7 @@
 #include "core/RecordingHost.h"
 #include "dialogs/effects/ButtonEffectPreview.h"
 #include "image/QvImage.h"
+#include "support/PreviewPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,21 +12,16 @@
 
 using preview::button::PreviewButton;
 
-namespace {
+using testing_support::greyBuffer;
 
-preview::Buffer solid(int w, int h, int grey)
-{
-    preview::Buffer b(w, h);
-    std::fill(b.bytes.begin(), b.bytes.end(), uint8_t(grey));
-    return b;
-}
+namespace {
 
 } // namespace
 
 TEST(ButtonPreview, BandsAndCornerDiagonalsOfASixBySixPicture)
 {
     // Grey 100 with a = 10 and b = 100: left 110, right 90, top 200, bottom 0.
-    const preview::Buffer source = solid(6, 6, 100);
+    const preview::Buffer source = greyBuffer(6, 6, 100);
     preview::Buffer out = source;
     PreviewButton(source, out, 2, 10, 100, 6, 6);
     // Rows from the top. The bottom-left corner pixel is in the left band, the rest of
@@ -66,7 +62,7 @@ TEST(ButtonPreview, LimitsAndAZeroBand)
         {"outside the bands nothing changes", 100, 3, 255, 255, 4, 4, 100},
     };
     for (const Case& c : cases) {
-        const preview::Buffer source = solid(8, 8, c.grey);
+        const preview::Buffer source = greyBuffer(8, 8, c.grey);
         preview::Buffer out = source;
         PreviewButton(source, out, c.n, c.a, c.b, 8, 8);
         for (int ch = 0; ch < 3; ++ch) {

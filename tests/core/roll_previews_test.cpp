@@ -12,9 +12,9 @@
 #include <functional>
 
 using namespace preview::roll;
-
 using testing_support::loadTopDown;
 using testing_support::topDownBuffer;
+using testing_support::greyBuffer;
 
 namespace {
 
@@ -35,13 +35,6 @@ void pattern(int x, int y, uint8_t* p)
     p[0] = uint8_t(x * 7 + y * 3);
     p[1] = uint8_t((x * 13) ^ (y * 5));
     p[2] = uint8_t(30 + x * 2 + y * 11);
-}
-
-preview::Buffer filled(int w, int h, uint8_t v)
-{
-    preview::Buffer b(w, h);
-    std::fill(b.bytes.begin(), b.bytes.end(), v);
-    return b;
 }
 
 bool sameColumn(const preview::Buffer& a, int ca, const preview::Buffer& b, int cb)
@@ -94,7 +87,7 @@ TEST(RollPreview, AtScaleOneGivesTheRollFiltersBytes)
         SCOPED_TRACE(testing::Message() << "shade " << s.shade << " angle " << s.angle);
         {
             const edit::RollArguments a = edit::rollArguments(s.shade, s.angle, kW);
-            preview::Buffer out = filled(kW, kH, 0);
+            preview::Buffer out = greyBuffer(kW, kH, 0);
             PreviewRollHorizontal(source, out, 1.0f, a.shading, a.start, kW, kH);
             CQvImage pic;
             loadTopDown(pic, source);
@@ -107,7 +100,7 @@ TEST(RollPreview, AtScaleOneGivesTheRollFiltersBytes)
         }
         {
             const edit::RollArguments a = edit::rollArguments(s.shade, s.angle, kH);
-            preview::Buffer out = filled(kW, kH, 0);
+            preview::Buffer out = greyBuffer(kW, kH, 0);
             PreviewRollVertical(source, out, 1.0f, a.shading, a.start, kW, kH);
             CQvImage pic;
             loadTopDown(pic, source);
@@ -137,7 +130,7 @@ TEST(RollPreview, WritesTwoRadiiAndAWholeTurnGivesTheSamePicture)
         SCOPED_TRACE(c.horizontal ? "horizontal" : "vertical");
         const auto run = [&](int angle) {
             const edit::RollArguments a = edit::rollArguments(0, angle, c.extent * 2);
-            preview::Buffer out = filled(kPaneW, kPaneH, 7);
+            preview::Buffer out = greyBuffer(kPaneW, kPaneH, 7);
             (c.horizontal ? PreviewRollHorizontal : PreviewRollVertical)(source, out, f, a.shading, a.start, kW, kH,
                                                                          nullptr);
             return out;
@@ -168,7 +161,7 @@ TEST(RollPreview, WritesTwoRadiiAndAWholeTurnGivesTheSamePicture)
 TEST(RollPreview, ShadingDrivesTheEdgesTowardWhiteOrBlackAndLeavesTheFront)
 {
     constexpr int kW = 80, kH = 60;
-    const preview::Buffer source = filled(kW, kH, 120);
+    const preview::Buffer source = greyBuffer(kW, kH, 120);
     struct Case {
         bool horizontal;
         int shade;
@@ -199,7 +192,7 @@ TEST(TurnPreview, AngleZeroKeepsThePictureAndNearlyARightAngleShowsTheBackground
     for (bool horizontal : {true, false}) {
         SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
         const auto run = [&](double x, int angle) {
-            preview::Buffer out = filled(kW, kH, 7);
+            preview::Buffer out = greyBuffer(kW, kH, 7);
             (horizontal ? PreviewTurnHorizontal : PreviewTurnVertical)(source, out, x, angle, green, kW, kH, nullptr);
             return out;
         };
@@ -225,7 +218,7 @@ TEST(TurnPreview, AngleZeroKeepsThePictureAndNearlyARightAngleShowsTheBackground
 TEST(TurnPreview, ShadeBrightensOneHalfAndDarkensTheOther)
 {
     constexpr int kW = 40, kH = 30;
-    const preview::Buffer source = filled(kW, kH, 100);
+    const preview::Buffer source = greyBuffer(kW, kH, 100);
     struct Case {
         bool horizontal;
         double x;

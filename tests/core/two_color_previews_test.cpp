@@ -16,6 +16,8 @@
 
 namespace tc = preview::two_color;
 
+using testing_support::greyBuffer;
+
 namespace {
 
 struct Rgb {
@@ -23,13 +25,6 @@ struct Rgb {
 };
 
 uint32_t ref(const Rgb& c) { return core::makeColorRef(uint8_t(c.r), uint8_t(c.g), uint8_t(c.b)); }
-
-preview::Buffer solid(int w, int h, int grey)
-{
-    preview::Buffer b(w, h);
-    std::fill(b.bytes.begin(), b.bytes.end(), uint8_t(grey));
-    return b;
-}
 
 bool is(const preview::Buffer& b, int x, int y, const Rgb& c)
 {
@@ -195,7 +190,7 @@ TEST(TwoColorPreviews, LinearGradationsAndFadesAtTheEndsOfTheBiasRange)
         for (const Base& base : kBases) {
             if (!c.gradation && base.white)
                 continue;
-            const preview::Buffer source = c.gradation ? solid(kW, kH, base.white ? 0 : 255) : solid(kW, kH, 100);
+            const preview::Buffer source = c.gradation ? greyBuffer(kW, kH, base.white ? 0 : 255) : greyBuffer(kW, kH, 100);
             preview::Buffer out(kW, kH);
             c.run(source, out, c.bias, base.white);
             for (int y = 0; y < kH; ++y)
@@ -216,7 +211,7 @@ TEST(TwoColorPreviews, CircleReachesColourTwoAtTheFarthestCornerOrAtHalfItsDista
     const Rgb c1{255, 0, 255}, c2{0, 255, 0};
     for (const Base& base : kBases)
         for (double bias : {1.0, 0.5}) {
-            const preview::Buffer source = solid(kW, kH, base.white ? 0 : 255);
+            const preview::Buffer source = greyBuffer(kW, kH, base.white ? 0 : 255);
             preview::Buffer out(kW, kH);
             (base.white ? tc::PreviewCircleWhite : tc::PreviewCircleBlack)(source, out, ref(c1), ref(c2), 0, 0, bias,
                                                                          kW, kH, nullptr);
@@ -265,7 +260,7 @@ TEST(TwoColorPreviews, DistancePairsCentreColourOneAndReachColourTwoAtTheirLarge
     };
     for (const Case& c : cases)
         for (const Base& base : kBases) {
-            const preview::Buffer source = solid(c.w, c.h, base.white ? 0 : 255);
+            const preview::Buffer source = greyBuffer(c.w, c.h, base.white ? 0 : 255);
             preview::Buffer out(c.w, c.h);
             (base.white ? c.white : c.black)(source, out, ref(c1), ref(c2), c.px, c.py, 1.0, c.w, c.h, nullptr);
             for (int y = 0; y < c.h; ++y)

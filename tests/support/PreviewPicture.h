@@ -7,6 +7,7 @@
 #include "dialogs/PreviewBuffer.h"
 #include "image/QvImage.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -39,6 +40,28 @@ inline preview::Buffer bufferFromPicture(const CQvImage& picture, const uint8_t*
     for (int y = 0; y < buffer.height; ++y)
         std::memcpy(buffer.pixel(0, y), rows + size_t(y) * picture.Stride(), rowBytes);
     return buffer;
+}
+
+// A w × h buffer whose every byte is `grey`.
+inline preview::Buffer greyBuffer(int w, int h, int grey)
+{
+    preview::Buffer b(w, h);
+    std::fill(b.bytes.begin(), b.bytes.end(), uint8_t(grey));
+    return b;
+}
+
+// A w × h buffer whose every pixel differs from its neighbours in all three channels.
+inline preview::Buffer variedBuffer(int w, int h)
+{
+    preview::Buffer b(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = b.pixel(x, y);
+            p[0] = uint8_t(x * 7 + y * 3);
+            p[1] = uint8_t((x * 13) ^ (y * 5));
+            p[2] = uint8_t(30 + x * 3 + y * 11);
+        }
+    return b;
 }
 
 // One of the picture's buffers with its top row first.
