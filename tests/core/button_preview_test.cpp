@@ -11,8 +11,10 @@
 #include <vector>
 
 using preview::button::PreviewButton;
-
 using testing_support::greyBuffer;
+
+using testing_support::loadGenerated;
+using testing_support::topDownBuffer;
 
 namespace {
 
@@ -80,25 +82,12 @@ TEST(ButtonPreview, AtScaleOneGivesTheFiltersBytes)
     core::ScopedHost scoped(host);
     constexpr int kW = 23, kH = 17;
     CQvImage pic;
-    pic.width = kW;
-    pic.height = kH;
-    pic.bytesPerPixel = 3;
-    pic.bitCount = 24;
-    pic.pixels = CQvImage::AllocPictureBuffer(kW, kH);
-    for (int r = 0; r < kH; ++r)
-        for (int x = 0; x < kW; ++x) {
-            uint8_t* p = pic.pixels + size_t(r) * pic.Stride() + size_t(x) * 3;
-            p[0] = uint8_t(x * 11 + r);
-            p[1] = uint8_t(255 - x * 3 - r * 9);
-            p[2] = uint8_t(x * r);
-        }
-    pic.CommitToBase();
-    preview::Buffer source(kW, kH);
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            const uint8_t* p = pic.basePixels + size_t(kH - 1 - y) * pic.Stride() + size_t(x) * 3;
-            std::copy(p, p + 3, source.pixel(x, y));
-        }
+    loadGenerated(pic, kW, kH, [](int x, int r, uint8_t* p) {
+        p[0] = uint8_t(x * 11 + r);
+        p[1] = uint8_t(255 - x * 3 - r * 9);
+        p[2] = uint8_t(x * r);
+    });
+    const preview::Buffer source = topDownBuffer(pic, pic.basePixels);
     struct Setting {
         int n, a, b;
     };

@@ -12,6 +12,7 @@
 
 using namespace preview::light_source;
 
+using testing_support::loadGenerated;
 using testing_support::topDownBuffer;
 
 namespace {
@@ -20,19 +21,11 @@ constexpr int kW = 37, kH = 29;
 
 void fillPicture(CQvImage& pic)
 {
-    pic.width = kW;
-    pic.height = kH;
-    pic.bytesPerPixel = 3;
-    pic.bitCount = 24;
-    pic.pixels = CQvImage::AllocPictureBuffer(kW, kH);
-    for (int r = 0; r < kH; ++r)
-        for (int x = 0; x < kW; ++x) {
-            uint8_t* p = pic.pixels + size_t(r) * pic.Stride() + size_t(x) * 3;
-            p[0] = uint8_t(x * 11 + r);
-            p[1] = uint8_t(255 - x * 3 - r * 9);
-            p[2] = uint8_t(x * r);
-        }
-    pic.CommitToBase();
+    loadGenerated(pic, kW, kH, [](int x, int r, uint8_t* p) {
+        p[0] = uint8_t(x * 11 + r);
+        p[1] = uint8_t(255 - x * 3 - r * 9);
+        p[2] = uint8_t(x * r);
+    });
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace testing_support {
@@ -88,9 +89,10 @@ inline void loadTopDown(CQvImage& picture, const preview::Buffer& buffer)
     picture.CommitToBase();
 }
 
-// Makes `picture` a committed width × height one whose every row holds every byte value in
-// each channel (for a width of 256), the channels mixed differently in each row.
-inline void loadEveryByteValue(CQvImage& picture, int width, int height)
+// Makes `picture` a committed width × height one; fill(x, r, bgr) writes the pixel of column x
+// in buffer row r (0 = bottom).
+inline void loadGenerated(CQvImage& picture, int width, int height,
+                          const std::function<void(int x, int r, uint8_t* bgr)>& fill)
 {
     picture.width = width;
     picture.height = height;
@@ -98,13 +100,20 @@ inline void loadEveryByteValue(CQvImage& picture, int width, int height)
     picture.bitCount = 24;
     picture.pixels = CQvImage::AllocPictureBuffer(width, height);
     for (int r = 0; r < height; ++r)
-        for (int x = 0; x < width; ++x) {
-            uint8_t* p = picture.pixels + size_t(r) * picture.Stride() + size_t(x) * 3;
-            p[0] = uint8_t(x);
-            p[1] = uint8_t(x * 7 + r * 50);
-            p[2] = uint8_t(x * 13 + r * 100 + 5);
-        }
+        for (int x = 0; x < width; ++x)
+            fill(x, r, picture.pixels + size_t(r) * picture.Stride() + size_t(x) * 3);
     picture.CommitToBase();
+}
+
+// Makes `picture` a committed width × height one whose every row holds every byte value in
+// each channel (for a width of 256), the channels mixed differently in each row.
+inline void loadEveryByteValue(CQvImage& picture, int width, int height)
+{
+    loadGenerated(picture, width, height, [](int x, int r, uint8_t* p) {
+        p[0] = uint8_t(x);
+        p[1] = uint8_t(x * 7 + r * 50);
+        p[2] = uint8_t(x * 13 + r * 100 + 5);
+    });
 }
 
 } // namespace testing_support
