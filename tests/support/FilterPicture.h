@@ -2,6 +2,7 @@
 // Tiny pictures for filter tests: pixels given as (R, G, B) in buffer order (row 0, the
 // bottom row, first; each row left to right), committed as a filter command does.
 #include "core/RecordingHost.h"
+#include "dialogs/PreviewBuffer.h"
 #include "image/QvImage.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,27 @@ inline std::vector<Rgb> pixelsOf(const CQvImage& image, const uint8_t* buffer)
             px.push_back(Rgb{p[2], p[1], p[0]});
         }
     return px;
+}
+
+// A preview buffer's pixel (x, y), row 0 at the top.
+inline Rgb rgbAt(const preview::Buffer& b, int x, int y)
+{
+    const uint8_t* p = b.pixel(x, y);
+    return Rgb{p[2], p[1], p[0]};
+}
+
+// A w × h preview buffer of one colour.
+inline preview::Buffer rgbBuffer(int w, int h, const Rgb& c)
+{
+    preview::Buffer b(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = b.pixel(x, y);
+            p[0] = uint8_t(c.b);
+            p[1] = uint8_t(c.g);
+            p[2] = uint8_t(c.r);
+        }
+    return b;
 }
 
 inline std::vector<uint8_t> bytesOf(const CQvImage& image, const uint8_t* buffer)
