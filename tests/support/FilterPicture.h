@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -70,6 +71,63 @@ inline std::vector<Rgb> pixelsOf(const CQvImage& image, const uint8_t* buffer)
             px.push_back(Rgb{p[2], p[1], p[0]});
         }
     return px;
+}
+
+// A w × h picture with all four buffers, each of its own byte value: pixels 10, base 20,
+// overlay 30, mask 128.
+inline void makeLayers(CQvImage& img, int w, int h)
+{
+    img.width = w;
+    img.height = h;
+    img.bytesPerPixel = 3;
+    img.EnsurePixels();
+    std::memset(img.pixels, 10, img.BufferSize());
+    img.FillBase(20, 20, 20);
+    img.CopyBaseToOver();
+    std::memset(img.overPixels, 30, img.BufferSize());
+    img.SetMaskLevel(128);
+}
+
+// The pixels f(x, y) of a width × height picture, in buffer order.
+inline std::vector<Rgb> pixelsFrom(int width, int height, const std::function<Rgb(int, int)>& f)
+{
+    std::vector<Rgb> px;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            px.push_back(f(x, y));
+    return px;
+}
+
+// Pixel (x, y) of pixels in buffer order of a picture `width` wide.
+inline Rgb rgbAt(const std::vector<Rgb>& px, int width, int x, int y)
+{
+    return px[size_t(y) * size_t(width) + size_t(x)];
+}
+
+// A picture drawn as letters, top row first as on the screen, as pixels in buffer order;
+// '.' stands for `dot`.
+inline std::vector<Rgb> pixelsFromMap(const std::vector<std::string>& topFirst, const std::map<char, Rgb>& colours,
+                                      const Rgb& dot)
+{
+    std::vector<Rgb> px;
+    for (auto row = topFirst.rbegin(); row != topFirst.rend(); ++row)
+        for (char c : *row)
+            px.push_back(c == '.' ? dot : colours.at(c));
+    return px;
+}
+
+// Every pixel of the picture's pixels set to `marker` (the base kept), so that the pixels a
+// filter leaves unwritten show.
+inline void markPixels(CQvImage& image, const Rgb& marker)
+{
+    const size_t stride = image.Stride();
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            uint8_t* p = image.pixels + size_t(y) * stride + size_t(x) * 3;
+            p[0] = uint8_t(marker.b);
+            p[1] = uint8_t(marker.g);
+            p[2] = uint8_t(marker.r);
+        }
 }
 
 // A preview buffer's pixel (x, y), row 0 at the top.
