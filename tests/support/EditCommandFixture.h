@@ -7,6 +7,7 @@
 #include "core/RecordingHost.h"
 #include "image/QvImage.h"
 #include "platform/InputBlocker.h"
+#include "support/FrameList.h"
 #include "support/MosaicAppFixture.h"
 #include "support/PreviewDialogDriver.h"
 
@@ -145,13 +146,7 @@ protected:
         return bufferBytes(copy->pixels, copy->BufferSize());
     }
     // The history list's rows, oldest first.
-    QStringList rows() const
-    {
-        QStringList texts;
-        for (int i = 0; i < frame->GetListCount(); ++i)
-            texts << frame->GetListText(i);
-        return texts;
-    }
+    QStringList rows() const { return listTexts(*frame); }
     // The snapshot files in the work folder, by name.
     QStringList workFiles() const
     {
