@@ -15,15 +15,22 @@
 
 namespace testing_support {
 
+// Makes `picture` a width × height one of 24 bits with a fresh pixel buffer, not yet
+// committed.
+inline void newPicture(CQvImage& picture, int width, int height)
+{
+    picture.width = width;
+    picture.height = height;
+    picture.bytesPerPixel = 3;
+    picture.bitCount = 24;
+    picture.pixels = CQvImage::AllocPictureBuffer(width, height);
+}
+
 // A committed picture (pixels and base) of the buffer's size and rows.
 inline std::unique_ptr<CQvImage> pictureFromBuffer(const preview::Buffer& buffer)
 {
     auto picture = std::make_unique<CQvImage>();
-    picture->width = buffer.width;
-    picture->height = buffer.height;
-    picture->bytesPerPixel = 3;
-    picture->bitCount = 24;
-    picture->pixels = CQvImage::AllocPictureBuffer(buffer.width, buffer.height);
+    newPicture(*picture, buffer.width, buffer.height);
     const size_t rowBytes = size_t(buffer.width) * 3;
     for (int y = 0; y < buffer.height; ++y)
         std::memcpy(picture->pixels + size_t(y) * picture->Stride(), buffer.pixel(0, y), rowBytes);
@@ -51,18 +58,24 @@ inline preview::Buffer greyBuffer(int w, int h, int grey)
     return b;
 }
 
-// A w × h buffer whose every pixel differs from its neighbours in all three channels.
-inline preview::Buffer variedBuffer(int w, int h)
+// A w × h buffer; fill(x, y, bgr) writes the pixel (x, y), row 0 at the top.
+inline preview::Buffer generatedBuffer(int w, int h, const std::function<void(int x, int y, uint8_t* bgr)>& fill)
 {
     preview::Buffer b(w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            uint8_t* p = b.pixel(x, y);
-            p[0] = uint8_t(x * 7 + y * 3);
-            p[1] = uint8_t((x * 13) ^ (y * 5));
-            p[2] = uint8_t(30 + x * 3 + y * 11);
-        }
+        for (int x = 0; x < w; ++x)
+            fill(x, y, b.pixel(x, y));
     return b;
+}
+
+// A w × h buffer whose every pixel differs from its neighbours in all three channels.
+inline preview::Buffer variedBuffer(int w, int h)
+{
+    return generatedBuffer(w, h, [](int x, int y, uint8_t* p) {
+        p[0] = uint8_t(x * 7 + y * 3);
+        p[1] = uint8_t((x * 13) ^ (y * 5));
+        p[2] = uint8_t(30 + x * 3 + y * 11);
+    });
 }
 
 // One of the picture's buffers with its top row first.
@@ -78,11 +91,7 @@ inline preview::Buffer topDownBuffer(const CQvImage& picture, const uint8_t* row
 // Makes `picture` a committed one showing the buffer with its top row on top.
 inline void loadTopDown(CQvImage& picture, const preview::Buffer& buffer)
 {
-    picture.width = buffer.width;
-    picture.height = buffer.height;
-    picture.bytesPerPixel = 3;
-    picture.bitCount = 24;
-    picture.pixels = CQvImage::AllocPictureBuffer(buffer.width, buffer.height);
+    newPicture(picture, buffer.width, buffer.height);
     const size_t rowBytes = size_t(buffer.width) * 3;
     for (int y = 0; y < buffer.height; ++y)
         std::memcpy(picture.pixels + size_t(buffer.height - 1 - y) * picture.Stride(), buffer.pixel(0, y), rowBytes);
@@ -94,11 +103,7 @@ inline void loadTopDown(CQvImage& picture, const preview::Buffer& buffer)
 inline void loadGenerated(CQvImage& picture, int width, int height,
                           const std::function<void(int x, int r, uint8_t* bgr)>& fill)
 {
-    picture.width = width;
-    picture.height = height;
-    picture.bytesPerPixel = 3;
-    picture.bitCount = 24;
-    picture.pixels = CQvImage::AllocPictureBuffer(width, height);
+    newPicture(picture, width, height);
     for (int r = 0; r < height; ++r)
         for (int x = 0; x < width; ++x)
             fill(x, r, picture.pixels + size_t(r) * picture.Stride() + size_t(x) * 3);
