@@ -42,20 +42,12 @@ std::vector<Rgb> fromMap(const std::vector<std::string>& topFirst, const std::ma
 // Red 30x, green 40y, blue 7x + 11y + 3: every tile's mean tells where it lies.
 Rgb slopes(int x, int y) { return {30 * x, 40 * y, 7 * x + 11 * y + 3}; }
 
-struct Outcome {
-    std::vector<Rgb> pixels;
-    int pos = 0, steps = 0;
-};
+using Outcome = testing_support::MarkedRun;
 
+// Runs on the committed picture f with pixels set to the marker, so unwritten pixels show.
 Outcome run(int width, int height, const std::function<Rgb(int, int)>& f, const Call& call)
 {
-    core::RecordingHost host;
-    core::ScopedHost scoped(host);
-    host.setProgressRange(0, 100000);
-    CQvImage image;
-    makePicture(image, width, height, f);
-    call(image);
-    return Outcome{pixelsOf(image, image.pixels), host.pos, host.pumps};
+    return testing_support::runOnMarked(width, height, f, kCommitted, call);
 }
 
 } // namespace

@@ -29,22 +29,12 @@ using Call = std::function<void(CQvImage&)>;
 
 const Rgb kCommitted{1, 2, 3};
 
-struct Outcome {
-    std::vector<Rgb> pixels;
-    int pos = 0, steps = 0;
-};
+using Outcome = testing_support::MarkedRun;
 
 // Runs on the committed picture f with pixels set to the marker, so unwritten pixels show.
 Outcome run(int width, int height, const std::function<Rgb(int, int)>& f, const Call& call)
 {
-    core::RecordingHost host;
-    core::ScopedHost scoped(host);
-    host.setProgressRange(0, 100000);
-    CQvImage image;
-    setPicture(image, width, height, testing_support::pixelsFrom(width, height, f));
-    testing_support::markPixels(image, kCommitted);
-    call(image);
-    return Outcome{pixelsOf(image, image.pixels), host.pos, host.pumps};
+    return testing_support::runOnMarked(width, height, f, kCommitted, call);
 }
 
 std::vector<Rgb> fromMap(const std::vector<std::string>& topFirst, const std::map<char, Rgb>& colours)

@@ -130,6 +130,27 @@ inline void markPixels(CQvImage& image, const Rgb& marker)
         }
 }
 
+// What a filter leaves in the pixels and the progress it made.
+struct MarkedRun {
+    std::vector<Rgb> pixels;
+    int pos = 0, steps = 0;   // the bar's position and the drains of events
+};
+
+// Runs a filter on a committed picture of f(x, y) whose pixels were then set to `marker`, so
+// that the pixels it leaves unwritten show.
+inline MarkedRun runOnMarked(int width, int height, const std::function<Rgb(int, int)>& f, const Rgb& marker,
+                             const std::function<void(CQvImage&)>& call)
+{
+    core::RecordingHost host;
+    core::ScopedHost scoped(host);
+    host.setProgressRange(0, 100000);
+    CQvImage image;
+    setPicture(image, width, height, pixelsFrom(width, height, f));
+    markPixels(image, marker);
+    call(image);
+    return MarkedRun{pixelsOf(image, image.pixels), host.pos, host.pumps};
+}
+
 // A preview buffer's pixel (x, y), row 0 at the top.
 inline Rgb rgbAt(const preview::Buffer& b, int x, int y)
 {
