@@ -4,6 +4,7 @@
 #include "core/RecordingHost.h"
 #include "dialogs/effects/BlindPreview.h"
 #include "image/QvImage.h"
+#include "support/PreviewPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,19 +14,16 @@
 
 namespace bl = preview::blind;
 
-namespace {
+using testing_support::greyBuffer;
+using testing_support::loadGenerated;
+using testing_support::topDownBuffer;
 
-preview::Buffer solid(int w, int h, int grey)
-{
-    preview::Buffer b(w, h);
-    std::fill(b.bytes.begin(), b.bytes.end(), uint8_t(grey));
-    return b;
-}
+namespace {
 
 // What the vertical preview adds to the blue channel of a grey-128 row, column by column.
 std::vector<int> addedAlongRow(int a, double k, int w)
 {
-    const preview::Buffer src = solid(w, 2, 128);
+    const preview::Buffer src = greyBuffer(w, 2, 128);
     preview::Buffer out = src;
     bl::PreviewVertical(src, out, a, k, w, 2);
     std::vector<int> added;
@@ -61,7 +59,7 @@ TEST(BlindPreview, BandPositionsOfEachDirection)
 {
     // Width 3, factor 10 on grey 128: position t adds (t mod 3 − 1) × 10.
     const int w = 4, h = 3;
-    const preview::Buffer src = solid(w, h, 128);
+    const preview::Buffer src = greyBuffer(w, h, 128);
     using Routine = std::function<void(const preview::Buffer&, preview::Buffer&)>;
     struct Case {
         std::string name;
@@ -91,7 +89,7 @@ TEST(BlindPreview, LimitsApplyAfterEachRamp)
 {
     // Grey 250, width 2: the vertical ramp with factor −20 adds 20 to column 0, cut at 255;
     // the horizontal ramp with factor 10 then lowers row 0 by 10, to 245, not to 260.
-    const preview::Buffer src = solid(2, 2, 250);
+    const preview::Buffer src = greyBuffer(2, 2, 250);
     preview::Buffer out = src;
     bl::PreviewCross(src, out, 2, -20.0, 10.0, 2, 2);
     EXPECT_EQ(out.pixel(0, 0)[2], 245);
@@ -113,7 +111,7 @@ TEST(BlindPreview, ValuesTheSlidersCannotGive)
     for (size_t i = 0; i < src.bytes.size(); ++i)
         src.bytes[i] = uint8_t(i * 37);
     for (int a : {0, -5}) {
-        preview::Buffer out = solid(6, 4, 9);
+        preview::Buffer out = greyBuffer(6, 4, 9);
         bl::PreviewDiagonalCross(src, out, a, 3.0, 3.0, 6, 4);
         EXPECT_EQ(out, src) << "width " << a << " leaves the region unchanged";
     }
@@ -157,25 +155,12 @@ TEST(BlindPreview, AWholePicturePreviewGivesTheMethodsBytes)
     };
     for (const Case& c : cases) {
         CQvImage pic;
-        pic.width = kW;
-        pic.height = kH;
-        pic.bytesPerPixel = 3;
-        pic.bitCount = 24;
-        pic.pixels = CQvImage::AllocPictureBuffer(kW, kH);
-        for (int r = 0; r < kH; ++r)
-            for (int x = 0; x < kW; ++x) {
-                uint8_t* p = pic.pixels + size_t(r) * pic.Stride() + size_t(x) * 3;
-                p[0] = uint8_t(x * 7 + r * 3);
-                p[1] = uint8_t(255 - x * 5 - r);
-                p[2] = uint8_t(x * r);
-            }
-        pic.CommitToBase();
-        preview::Buffer source(kW, kH);
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) {
-                const uint8_t* p = pic.basePixels + size_t(kH - 1 - y) * pic.Stride() + size_t(x) * 3;
-                std::copy(p, p + 3, source.pixel(x, y));
-            }
+        loadGenerated(pic, kW, kH, [](int x, int r, uint8_t* p) {
+            p[0] = uint8_t(x * 7 + r * 3);
+            p[1] = uint8_t(255 - x * 5 - r);
+            p[2] = uint8_t(x * r);
+        });
+        const preview::Buffer source = topDownBuffer(pic, pic.basePixels);
         preview::Buffer out = source;
         c.routine(source, out);
         c.method(pic);

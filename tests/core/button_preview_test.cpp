@@ -3,6 +3,7 @@
 #include "core/RecordingHost.h"
 #include "dialogs/effects/ButtonEffectPreview.h"
 #include "image/QvImage.h"
+#include "support/PreviewPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,22 +11,19 @@
 #include <vector>
 
 using preview::button::PreviewButton;
+using testing_support::greyBuffer;
+
+using testing_support::loadGenerated;
+using testing_support::topDownBuffer;
 
 namespace {
-
-preview::Buffer solid(int w, int h, int grey)
-{
-    preview::Buffer b(w, h);
-    std::fill(b.bytes.begin(), b.bytes.end(), uint8_t(grey));
-    return b;
-}
 
 } // namespace
 
 TEST(ButtonPreview, BandsAndCornerDiagonalsOfASixBySixPicture)
 {
     // Grey 100 with a = 10 and b = 100: left 110, right 90, top 200, bottom 0.
-    const preview::Buffer source = solid(6, 6, 100);
+    const preview::Buffer source = greyBuffer(6, 6, 100);
     preview::Buffer out = source;
     PreviewButton(source, out, 2, 10, 100, 6, 6);
     // Rows from the top. The bottom-left corner pixel is in the left band, the rest of
@@ -66,7 +64,7 @@ TEST(ButtonPreview, LimitsAndAZeroBand)
         {"outside the bands nothing changes", 100, 3, 255, 255, 4, 4, 100},
     };
     for (const Case& c : cases) {
-        const preview::Buffer source = solid(8, 8, c.grey);
+        const preview::Buffer source = greyBuffer(8, 8, c.grey);
         preview::Buffer out = source;
         PreviewButton(source, out, c.n, c.a, c.b, 8, 8);
         for (int ch = 0; ch < 3; ++ch) {
@@ -84,25 +82,12 @@ TEST(ButtonPreview, AtScaleOneGivesTheFiltersBytes)
     core::ScopedHost scoped(host);
     constexpr int kW = 23, kH = 17;
     CQvImage pic;
-    pic.width = kW;
-    pic.height = kH;
-    pic.bytesPerPixel = 3;
-    pic.bitCount = 24;
-    pic.pixels = CQvImage::AllocPictureBuffer(kW, kH);
-    for (int r = 0; r < kH; ++r)
-        for (int x = 0; x < kW; ++x) {
-            uint8_t* p = pic.pixels + size_t(r) * pic.Stride() + size_t(x) * 3;
-            p[0] = uint8_t(x * 11 + r);
-            p[1] = uint8_t(255 - x * 3 - r * 9);
-            p[2] = uint8_t(x * r);
-        }
-    pic.CommitToBase();
-    preview::Buffer source(kW, kH);
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            const uint8_t* p = pic.basePixels + size_t(kH - 1 - y) * pic.Stride() + size_t(x) * 3;
-            std::copy(p, p + 3, source.pixel(x, y));
-        }
+    loadGenerated(pic, kW, kH, [](int x, int r, uint8_t* p) {
+        p[0] = uint8_t(x * 11 + r);
+        p[1] = uint8_t(255 - x * 3 - r * 9);
+        p[2] = uint8_t(x * r);
+    });
+    const preview::Buffer source = topDownBuffer(pic, pic.basePixels);
     struct Setting {
         int n, a, b;
     };

@@ -7,6 +7,7 @@
 #include "dialogs/effects/PyramidPreview.h"
 #include "filters/RegionSpans.h"
 #include "image/QvImage.h"
+#include "support/PreviewPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,29 +22,10 @@ using preview::Buffer;
 using preview::beads::BeadsPreview;
 using preview::circle_mosaic::CircleMosaicPreview;
 using preview::pyramid::PyramidPreview;
+using testing_support::greyBuffer;
+using testing_support::variedBuffer;
 
 namespace {
-
-// Every pixel differs from its neighbours in all three channels.
-Buffer varied(int w, int h)
-{
-    Buffer b(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            uint8_t* p = b.pixel(x, y);
-            p[0] = uint8_t(x * 7 + y * 3);
-            p[1] = uint8_t((x * 13) ^ (y * 5));
-            p[2] = uint8_t(30 + x * 3 + y * 11);
-        }
-    return b;
-}
-
-Buffer solid(int w, int h, uint8_t v)
-{
-    Buffer b(w, h);
-    std::fill(b.bytes.begin(), b.bytes.end(), v);
-    return b;
-}
 
 struct Mean {
     int b, g, r;
@@ -84,7 +66,7 @@ TEST(PyramidPreview, EachFaceGetsBackItsValuesSortedFromItsOuterRowsToTheApex)
     };
     for (const Case& c : {Case{40, 40, 20, 20, 70, 60}, Case{24, 16, 8, 10, 50, 37}, Case{8, 40, 6, 30, 33, 41}}) {
         SCOPED_TRACE(testing::Message() << c.bw << " x " << c.bl << " apex " << c.cx << ", " << c.cy);
-        const Buffer source = varied(c.w + 5, c.h + 4);
+        const Buffer source = variedBuffer(c.w + 5, c.h + 4);
         Buffer out = source;
         PyramidPreview(source, out, c.bw, c.bl, c.cx, c.cy, c.w, c.h);
 
@@ -134,13 +116,13 @@ TEST(PyramidPreview, EachFaceGetsBackItsValuesSortedFromItsOuterRowsToTheApex)
 
 TEST(PyramidPreview, OneColourStaysAndNothingOutsideTheRegionChanges)
 {
-    const Buffer grey = solid(60, 50, 77);
+    const Buffer grey = greyBuffer(60, 50, 77);
     Buffer out = grey;
     PyramidPreview(grey, out, 40, 40, 20, 20, 60, 50);
     EXPECT_EQ(out, grey);
 
     // Pixels of the buffer beyond the region belong to no block.
-    const Buffer source = varied(60, 50);
+    const Buffer source = variedBuffer(60, 50);
     out = source;
     PyramidPreview(source, out, 16, 12, 8, 6, 35, 30);
     for (int y = 0; y < 50; ++y)
@@ -164,17 +146,17 @@ TEST(CellMosaicPreviews, SizesTheSlidersCannotGiveLeaveTheRegionUnchanged)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Buffer source = varied(30, 20);
-        Buffer target = solid(30, 20, 9);
+        const Buffer source = variedBuffer(30, 20);
+        Buffer target = greyBuffer(30, 20, 9);
         c.run(source, target);
-        EXPECT_EQ(target, solid(30, 20, 9));
+        EXPECT_EQ(target, greyBuffer(30, 20, 9));
     }
 }
 
 TEST(CircleMosaicPreview, DiscsOfTheRadiusOverSquaresAndSquarenessFillsTheWindows)
 {
     const int w = 80, h = 70;
-    const Buffer source = varied(w, h);
+    const Buffer source = variedBuffer(w, h);
     Buffer out = source;
     CircleMosaicPreview(source, out, 10, 0, w, h);
     // The disc of the cell at (20, 10): every pixel with d² < 100 in its own mean.
@@ -202,7 +184,7 @@ TEST(CircleMosaicPreview, DiscsOfTheRadiusOverSquaresAndSquarenessFillsTheWindow
 TEST(BeadsPreview, PlainMeansShadingAndTheLayers)
 {
     const int w = 60, h = 50;
-    const Buffer source = varied(w, h);
+    const Buffer source = variedBuffer(w, h);
     // Light 0 and shade 0: the bead at (20, 10) is its disc's plain mean.
     Buffer out = source;
     BeadsPreview(source, out, 10, 0, 0, 0, false, w, h);
@@ -214,7 +196,7 @@ TEST(BeadsPreview, PlainMeansShadingAndTheLayers)
             }
 
     // Shade 255 (factor 25.5) on grey 20: the centre keeps 20, every pixel 1 or more away is 0.
-    const Buffer grey = solid(w, h, 20);
+    const Buffer grey = greyBuffer(w, h, 20);
     out = grey;
     BeadsPreview(grey, out, 10, 0, 25.5, 0, false, w, h);
     EXPECT_TRUE(pixelIs(out, 20, 10, {20, 20, 20}));
@@ -228,7 +210,7 @@ TEST(BeadsPreview, PlainMeansShadingAndTheLayers)
         bool betweenKept;   // (10, 0) lies between the upper beads
     };
     int kept[2] = {};
-    const Buffer dark = solid(w, h, 7);
+    const Buffer dark = greyBuffer(w, h, 7);
     for (const Layers& l : {Layers{false, true}, Layers{true, false}}) {
         out = dark;
         BeadsPreview(dark, out, 10, 100, 0, 0, l.doubleLayer, w, h);
@@ -244,7 +226,7 @@ TEST(BeadsPreview, PlainMeansShadingAndTheLayers)
 TEST(CellMosaicPreviews, ACellAtTheRegionsEdgeAveragesOnlyItsPixelsInside)
 {
     // The region is the left 20 columns of grey 50; beyond it the buffer holds 250.
-    Buffer source = solid(40, 30, 250);
+    Buffer source = greyBuffer(40, 30, 250);
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 20; ++x)
             std::fill(source.pixel(x, y), source.pixel(x, y) + 3, uint8_t(50));
@@ -278,7 +260,7 @@ TEST(BeadsPreview, OnAWholePictureEqualsTheBeadFiltersCountedFromTheOtherEdge)
                           Case{"double, radius 3", true, 3, 100, 255, 0}}) {
         SCOPED_TRACE(c.what);
         const int w = 53, h = 41;
-        const Buffer source = varied(w, h);
+        const Buffer source = variedBuffer(w, h);
         Buffer out = source;
         BeadsPreview(source, out, c.r, c.light, c.shade * 0.1, c.s, c.doubleLayer, w, h);
 

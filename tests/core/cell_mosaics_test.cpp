@@ -27,21 +27,9 @@ using Call = std::function<void(CQvImage&)>;
 // the base; pixels then set to the marker so that unwritten pixels show.
 void makePicture(CQvImage& image, int width, int height, const std::function<Rgb(int, int)>& f, bool mark = true)
 {
-    std::vector<Rgb> px;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            px.push_back(f(x, y));
-    setPicture(image, width, height, px);
-    if (!mark)
-        return;
-    const size_t stride = image.Stride();
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            uint8_t* p = image.pixels + size_t(y) * stride + size_t(x) * 3;
-            p[0] = uint8_t(kCommitted.b);
-            p[1] = uint8_t(kCommitted.g);
-            p[2] = uint8_t(kCommitted.r);
-        }
+    setPicture(image, width, height, testing_support::pixelsFrom(width, height, f));
+    if (mark)
+        testing_support::markPixels(image, kCommitted);
 }
 
 Rgb at(const CQvImage& image, int x, int y)

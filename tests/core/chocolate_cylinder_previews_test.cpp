@@ -2,6 +2,7 @@
 // their bevels, strips and shading, the staggered bands and the region they keep to.
 #include "dialogs/effects/ChocolatePreview.h"
 #include "dialogs/effects/CylinderPreview.h"
+#include "support/PreviewPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,28 +12,10 @@
 using preview::Buffer;
 using preview::chocolate::PreviewChocolate;
 using preview::cylinder::PreviewCylinder;
+using testing_support::greyBuffer;
+using testing_support::variedBuffer;
 
 namespace {
-
-Buffer solid(int w, int h, uint8_t v)
-{
-    Buffer b(w, h);
-    std::fill(b.bytes.begin(), b.bytes.end(), v);
-    return b;
-}
-
-Buffer varied(int w, int h)
-{
-    Buffer b(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            uint8_t* p = b.pixel(x, y);
-            p[0] = uint8_t(x * 7 + y * 3);
-            p[1] = uint8_t((x * 13) ^ (y * 5));
-            p[2] = uint8_t(30 + x * 3 + y * 11);
-        }
-    return b;
-}
 
 int grey(const Buffer& b, int x, int y)
 {
@@ -93,7 +76,7 @@ TEST(ChocolatePreview, StripsAndBevelsOfABar)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Buffer out = chocolate(solid(120, 90, 100), c.c);
+        const Buffer out = chocolate(greyBuffer(120, 90, 100), c.c);
         for (const Probe& p : c.probes)
             EXPECT_EQ(grey(out, p.x, p.y), p.value) << p.x << ", " << p.y;
     }
@@ -116,11 +99,11 @@ TEST(ChocolatePreview, BandsStaggerByTheFeed)
     };
     for (const Case& c : {Case{1, 10, {49, 99}}, Case{1, 50, {49, 99}}, Case{2, 10, {49, 99}},
                           Case{2, 50, {24, 74}}, Case{2, 85, {49, 99}}, Case{3, 50, {15, 65, 115}}}) {
-        const Buffer out = chocolate(solid(120, 90, 100), {50, 40, 0, 50, c.g, true});
+        const Buffer out = chocolate(greyBuffer(120, 90, 100), {50, 40, 0, 50, c.g, true});
         EXPECT_EQ(shadedColumns(out, c.row), c.columns) << "feed " << c.g << " row " << c.row;
     }
     // Vertical feed 2: band 1 (columns 50 .. 99) starts its bars at row (40 / 2) - 40 = -20.
-    const Buffer out = chocolate(solid(120, 90, 100), {50, 40, 1, 50, 2, false});
+    const Buffer out = chocolate(greyBuffer(120, 90, 100), {50, 40, 1, 50, 2, false});
     struct Probe {
         int x, y, value;
     };
@@ -171,14 +154,14 @@ TEST(CylinderPreview, ShadingAcrossAndAlongTheBar)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Buffer source = solid(120, 100, 100);
+        const Buffer source = greyBuffer(120, 100, 100);
         Buffer out = source;
         PreviewCylinder(source, out, c.a, c.b, c.L, c.s, c.curve, c.g, true, 120, 100);
         for (const Probe& p : c.probes)
             EXPECT_EQ(grey(out, p.x, p.y), p.value) << p.x << ", " << p.y;
     }
     // Shade 0 on a varied picture: every bar is one colour, its mean plus the light.
-    const Buffer source = varied(40, 20);
+    const Buffer source = variedBuffer(40, 20);
     Buffer out = source;
     PreviewCylinder(source, out, 10, 5, 0, 0, 0, 1, true, 40, 20);
     for (int y0 = 0; y0 < 20; y0 += 5)
@@ -207,7 +190,7 @@ TEST(CylinderPreview, BandsStaggerByTheFeed)
     // Width 10, feed 4: trunc(10·k / 4) gives -10, -8, -5, -3.
     for (const Case& c : {Case{10, 3, 0, 5}, Case{10, 3, 1, 8}, Case{10, 3, 2, 1}, Case{10, 3, 3, 5},
                           Case{10, 4, 1, 7}, Case{10, 4, 2, 0}, Case{10, 4, 3, 2}}) {
-        const Buffer source = solid(60, 40, 100);
+        const Buffer source = greyBuffer(60, 40, 100);
         Buffer out = source;
         PreviewCylinder(source, out, c.a, 5, 0, 10, 1, c.g, true, 60, 40);
         EXPECT_EQ(brightest(out, c.band * 5 + 2), c.column) << "feed " << c.g << " band " << c.band;
@@ -215,7 +198,7 @@ TEST(CylinderPreview, BandsStaggerByTheFeed)
     // Vertical bands divide first: length 10, feed 4 starts at (10 / 4)·k - 10 = -10, -8,
     // -6, -4; across the bar, the middle row of each bar keeps 100.
     for (auto [band, row] : {std::pair{0, 5}, std::pair{1, 7}, std::pair{2, 9}, std::pair{3, 1}}) {
-        const Buffer source = solid(40, 60, 100);
+        const Buffer source = greyBuffer(40, 60, 100);
         Buffer out = source;
         PreviewCylinder(source, out, 5, 10, 0, 10, 0, 4, false, 40, 60);
         int first = -1;
@@ -228,7 +211,7 @@ TEST(CylinderPreview, BandsStaggerByTheFeed)
 
 TEST(ChocolateCylinderPreviews, WriteOnlyTheRegionAndSkipSizesTheyCannotLay)
 {
-    const Buffer source = varied(40, 30);
+    const Buffer source = variedBuffer(40, 30);
     for (bool horizontal : {true, false})
         for (int which = 0; which < 2; ++which) {
             const auto run = [&](const Buffer& s, Buffer& t, int w, int h) {

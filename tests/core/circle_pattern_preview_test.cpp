@@ -13,29 +13,12 @@
 #include <vector>
 
 using testing_support::Rgb;
+using testing_support::rgbAt;
+using testing_support::rgbBuffer;
 
 namespace cp = preview::circle_pattern;
 
 namespace {
-
-Rgb at(const preview::Buffer& b, int x, int y)
-{
-    const uint8_t* p = b.pixel(x, y);
-    return Rgb{p[2], p[1], p[0]};
-}
-
-preview::Buffer solid(int w, int h, const Rgb& c)
-{
-    preview::Buffer b(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            uint8_t* p = b.pixel(x, y);
-            p[0] = uint8_t(c.b);
-            p[1] = uint8_t(c.g);
-            p[2] = uint8_t(c.r);
-        }
-    return b;
-}
 
 const Rgb kWhite{255, 255, 255}, kBlack{0, 0, 0};
 
@@ -65,16 +48,16 @@ TEST(CirclePatternPreview, DiscCentresLieOnTheLatticeFromTheRegionsTopLeft)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.a);
-        const preview::Buffer source = solid(c.w, c.h, kWhite);
+        const preview::Buffer source = rgbBuffer(c.w, c.h, kWhite);
         preview::Buffer target = source;
         cp::PatternedDiscPreview(source, target, c.a, 0.5 / c.a, 0, 0, 0, c.w, c.h);
         std::set<std::pair<int, int>> kept;
         for (int y = 0; y < c.h; ++y)
             for (int x = 0; x < c.w; ++x)
-                if (at(target, x, y) == kWhite)
+                if (rgbAt(target, x, y) == kWhite)
                     kept.insert({x, y});
         EXPECT_EQ(kept, c.centres);
-        EXPECT_EQ(at(target, c.black.first, c.black.second), kBlack);
+        EXPECT_EQ(rgbAt(target, c.black.first, c.black.second), kBlack);
     }
 }
 
@@ -110,11 +93,11 @@ TEST(CirclePatternPreview, EachRoutinePaintsItsRuleInsideAndOutsideTheDisc)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const preview::Buffer source = solid(60, 40, picture);
+        const preview::Buffer source = rgbBuffer(60, 40, picture);
         preview::Buffer target = source;
         c.run(source, target, 20, 60, 40);
-        EXPECT_EQ(at(target, 20, 15), c.centre);
-        EXPECT_EQ(at(target, 32, 15), c.outside);
+        EXPECT_EQ(rgbAt(target, 20, 15), c.centre);
+        EXPECT_EQ(rgbAt(target, 32, 15), c.outside);
         // A cell size below 2 leaves the region as it was.
         preview::Buffer untouched = source;
         c.run(source, untouched, 1, 60, 40);
@@ -151,10 +134,10 @@ TEST(CirclePatternPreview, SphereLightIsBrightestAtItsPositionInPreviewAndFilter
             pic.SpherePattern(20, 4, 60, 0.9, 0, 0, 0, c.position);
             lumaAbove = [&](int up) { return int(pic.pixels[size_t(15 + up) * pic.Stride() + 20 * 3]); };
         } else {
-            const preview::Buffer source = solid(w, h, Rgb{128, 128, 128});
+            const preview::Buffer source = rgbBuffer(w, h, Rgb{128, 128, 128});
             target = source;
             cp::SpherePreview(source, target, 20, 4, 60, 0.9, 0, 0, 0, c.position, w, h);
-            lumaAbove = [&](int up) { return at(target, 20, 15 - up).g; };
+            lumaAbove = [&](int up) { return rgbAt(target, 20, 15 - up).g; };
         }
         if (c.position == 0) {
             EXPECT_GT(lumaAbove(0), lumaAbove(8));
@@ -171,14 +154,14 @@ TEST(CirclePatternPreview, StrongShadeClampsAtZero)
 {
     // Shade 100, brightness 1: one pixel from the centre 200 + 1 − 100, two pixels away
     // 200 + 1 − 200, three away below 0, which clamps to 0.
-    const preview::Buffer source = solid(60, 40, Rgb{200, 200, 200});
+    const preview::Buffer source = rgbBuffer(60, 40, Rgb{200, 200, 200});
     preview::Buffer target = source;
     cp::SpherePreview(source, target, 20, 100, 1, 0.9, 0, 0, 0, 0, 60, 40);
-    EXPECT_EQ(at(target, 20, 15), (Rgb{201, 201, 201}));
-    EXPECT_EQ(at(target, 21, 15), (Rgb{101, 101, 101}));
-    EXPECT_EQ(at(target, 22, 15), (Rgb{1, 1, 1}));
-    EXPECT_EQ(at(target, 23, 15), kBlack);
-    EXPECT_EQ(at(target, 25, 20), kBlack);
+    EXPECT_EQ(rgbAt(target, 20, 15), (Rgb{201, 201, 201}));
+    EXPECT_EQ(rgbAt(target, 21, 15), (Rgb{101, 101, 101}));
+    EXPECT_EQ(rgbAt(target, 22, 15), (Rgb{1, 1, 1}));
+    EXPECT_EQ(rgbAt(target, 23, 15), kBlack);
+    EXPECT_EQ(rgbAt(target, 25, 20), kBlack);
 }
 
 TEST(CirclePatternPreview, RegionNarrowerThanOneCellStillHoldsDiscs)
@@ -203,10 +186,10 @@ TEST(CirclePatternPreview, RegionNarrowerThanOneCellStillHoldsDiscs)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const preview::Buffer source = solid(5, 5, picture);
+        const preview::Buffer source = rgbBuffer(5, 5, picture);
         preview::Buffer target = source;
         c.run(source, target, 20, 5, 5);
-        EXPECT_EQ(at(target, 0, 0), c.inDisc);
-        EXPECT_EQ(at(target, 4, 4), c.outside);
+        EXPECT_EQ(rgbAt(target, 0, 0), c.inDisc);
+        EXPECT_EQ(rgbAt(target, 4, 4), c.outside);
     }
 }

@@ -3,6 +3,7 @@
 #include "core/RecordingHost.h"
 #include "dialogs/tone/ColorAdjustPreview.h"
 #include "image/QvImage.h"
+#include "support/PreviewPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,39 +14,12 @@
 
 namespace ca = preview::color_adjust;
 
+using testing_support::loadEveryByteValue;
+using testing_support::topDownBuffer;
+
 namespace {
 
 constexpr int kW = 256, kH = 4;
-
-// Every byte value in each channel, mixed differently in each row.
-void makePicture(CQvImage& pic)
-{
-    pic.width = kW;
-    pic.height = kH;
-    pic.bytesPerPixel = 3;
-    pic.bitCount = 24;
-    pic.pixels = CQvImage::AllocPictureBuffer(kW, kH);
-    for (int r = 0; r < kH; ++r)
-        for (int x = 0; x < kW; ++x) {
-            uint8_t* p = pic.pixels + size_t(r) * pic.Stride() + size_t(x) * 3;
-            p[0] = uint8_t(x);
-            p[1] = uint8_t(x * 7 + r * 50);
-            p[2] = uint8_t(x * 13 + r * 100 + 5);
-        }
-    pic.CommitToBase();
-}
-
-// A buffer's rows top-down, as the preview sees the picture.
-preview::Buffer topDown(const CQvImage& pic, const uint8_t* buffer)
-{
-    preview::Buffer b(pic.width, pic.height);
-    for (int y = 0; y < pic.height; ++y)
-        for (int x = 0; x < pic.width; ++x) {
-            const uint8_t* p = buffer + size_t(pic.height - 1 - y) * pic.Stride() + size_t(x) * 3;
-            std::copy(p, p + 3, b.pixel(x, y));
-        }
-    return b;
-}
 
 using Routine = std::function<void(const preview::Buffer&, preview::Buffer&, int, int, int, int, int)>;
 
@@ -69,8 +43,8 @@ int clampByte(int v) { return std::clamp(v, 0, 255); }
 TEST(ColorAdjustPreviews, EdgePositionsOfEachMode)
 {
     CQvImage pic;
-    makePicture(pic);
-    const preview::Buffer source = topDown(pic, pic.pixels);
+    loadEveryByteValue(pic, kW, kH);
+    const preview::Buffer source = topDownBuffer(pic, pic.pixels);
     const core::MeanColor mean = ca::PictureMean(pic);
 
     // Checks one result pixel against its source pixel; a mismatch sets why.
@@ -150,8 +124,8 @@ TEST(ColorAdjustPreviews, GiveTheBytesOfTheCommandsFilters)
         core::RecordingHost host;
         core::ScopedHost scoped(host);
         CQvImage pic;
-        makePicture(pic);
-        const preview::Buffer source = topDown(pic, pic.pixels);
+        loadEveryByteValue(pic, kW, kH);
+        const preview::Buffer source = topDownBuffer(pic, pic.pixels);
         preview::Buffer out = source;
         routineOf(c.mode, ca::PictureMean(pic))(source, out, c.p1, c.p2, c.p3, kW, kH);
         const uint8_t* result = nullptr;
@@ -173,7 +147,7 @@ TEST(ColorAdjustPreviews, GiveTheBytesOfTheCommandsFilters)
             result = pic.pixels;
             break;
         }
-        EXPECT_EQ(out, topDown(pic, result)) << "mode " << c.mode << " at " << c.p1 << "," << c.p2 << "," << c.p3;
+        EXPECT_EQ(out, topDownBuffer(pic, result)) << "mode " << c.mode << " at " << c.p1 << "," << c.p2 << "," << c.p3;
     }
 }
 
@@ -187,12 +161,12 @@ TEST(ColorAdjustPreviews, HueSaturationBrightnessStaysWithinOneLevelOfTheFilter)
         core::RecordingHost host;
         core::ScopedHost scoped(host);
         CQvImage pic;
-        makePicture(pic);
-        const preview::Buffer source = topDown(pic, pic.pixels);
+        loadEveryByteValue(pic, kW, kH);
+        const preview::Buffer source = topDownBuffer(pic, pic.pixels);
         preview::Buffer out = source;
         ca::HueSaturationBrightness(source, out, c.hue, c.saturation, c.brightness, kW, kH);
         pic.AdjustHueSaturation(int16_t(c.hue), int16_t(c.saturation), int16_t(c.brightness));
-        const preview::Buffer filter = topDown(pic, pic.pixels);
+        const preview::Buffer filter = topDownBuffer(pic, pic.pixels);
         int largest = 0;
         for (size_t i = 0; i < out.bytes.size(); ++i)
             largest = std::max(largest, std::abs(int(out.bytes[i]) - int(filter.bytes[i])));

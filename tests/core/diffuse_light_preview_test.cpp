@@ -6,6 +6,7 @@
 #include "core/RecordingHost.h"
 #include "dialogs/effects/DiffuseLightPreview.h"
 #include "image/QvImage.h"
+#include "support/PreviewPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,9 @@
 #include <vector>
 
 namespace dl = preview::diffuse_light;
+
+using testing_support::loadGenerated;
+using testing_support::topDownBuffer;
 
 namespace {
 
@@ -225,25 +229,12 @@ TEST(DiffuseLightPreview, AWholePicturePreviewGivesTheMethodsBytes)
     };
     for (const Case& c : cases) {
         CQvImage pic;
-        pic.width = kW;
-        pic.height = kH;
-        pic.bytesPerPixel = 3;
-        pic.bitCount = 24;
-        pic.pixels = CQvImage::AllocPictureBuffer(kW, kH);
-        for (int r = 0; r < kH; ++r)
-            for (int x = 0; x < kW; ++x) {
-                uint8_t* p = pic.pixels + size_t(r) * pic.Stride() + size_t(x) * 3;
-                p[0] = uint8_t((x * 37 + r * 11) % 256);
-                p[1] = uint8_t((x * 13 + r * 29 + 90) % 256);
-                p[2] = uint8_t((x * r * 7 + 40) % 256);
-            }
-        pic.CommitToBase();
-        preview::Buffer source(kW, kH);
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) {
-                const uint8_t* p = pic.basePixels + size_t(kH - 1 - y) * pic.Stride() + size_t(x) * 3;
-                std::copy(p, p + 3, source.pixel(x, y));
-            }
+        loadGenerated(pic, kW, kH, [](int x, int r, uint8_t* p) {
+            p[0] = uint8_t((x * 37 + r * 11) % 256);
+            p[1] = uint8_t((x * 13 + r * 29 + 90) % 256);
+            p[2] = uint8_t((x * r * 7 + 40) % 256);
+        });
+        const preview::Buffer source = topDownBuffer(pic, pic.basePixels);
         const preview::Buffer out = run(source, c.routine);
         c.method(pic);
         ASSERT_NE(out, source) << c.name << ": the case spreads light";

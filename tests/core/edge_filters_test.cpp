@@ -19,30 +19,10 @@ using testing_support::setPicture;
 
 namespace {
 
-struct Case {
-    std::string what;
-    int width, height;
-    std::vector<Rgb> in;   // buffer order: bottom row first
-    std::function<void(CQvImage&)> run;
-    std::vector<Rgb> out;
-};
-
-// Runs each case as a filter command does: height − 1 progress steps, the base only read.
-void runTable(const std::vector<Case>& cases)
+// Runs each case as a filter command does: height − 1 progress steps, none for one row.
+void runTable(const std::vector<testing_support::FilterCase>& cases)
 {
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        core::RecordingHost host;
-        core::ScopedHost scoped(host);
-        host.setProgressRange(0, 2 * c.height);   // as the filter command sets it
-        CQvImage image;
-        setPicture(image, c.width, c.height, c.in);
-        c.run(image);
-        ASSERT_NE(image.pixels, nullptr);
-        EXPECT_EQ(pixelsOf(image, image.pixels), c.out);
-        EXPECT_EQ(pixelsOf(image, image.basePixels), c.in) << "the base is only read";
-        EXPECT_EQ(host.pos, c.height > 1 ? c.height - 1 : 0) << "one progress step per row but the top";
-    }
+    testing_support::runFilterTable(cases, [](int height) { return height > 1 ? height - 1 : 0; });
 }
 
 std::vector<Rgb> solid(int count, Rgb colour) { return std::vector<Rgb>(size_t(count), colour); }

@@ -4,6 +4,7 @@
 #include "core/CrtRand.h"
 #include "edge/DirectionalKernel.h"
 #include "edge/PreviewRoutines.h"
+#include "support/PreviewCrop.h"
 
 #include <gtest/gtest.h>
 
@@ -15,46 +16,13 @@
 
 namespace pe = preview::edge;
 using preview::Buffer;
+using testing_support::Bgr;
+using testing_support::cropOf;
+using testing_support::pixelAt;
+using testing_support::tagOf;
+using testing_support::uniformCrop;
 
 namespace {
-
-struct Bgr {
-    int b = 0, g = 0, r = 0;
-    bool operator==(const Bgr&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Bgr& p)
-{
-    return os << "(b " << p.b << ", g " << p.g << ", r " << p.r << ")";
-}
-
-Buffer crop(int w, int h, const std::function<Bgr(int, int)>& f)
-{
-    Buffer b(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const Bgr c = f(x, y);
-            uint8_t* p = b.pixel(x, y);
-            p[0] = uint8_t(c.b);
-            p[1] = uint8_t(c.g);
-            p[2] = uint8_t(c.r);
-        }
-    return b;
-}
-
-Buffer uniform(int w, int h, Bgr c)
-{
-    return crop(w, h, [c](int, int) { return c; });
-}
-
-// Distinct channels that tell every pixel of a crop up to 16 × 16 apart.
-Bgr tagOf(int x, int y) { return Bgr{x + 16 * y, 40 + x, 200 - y}; }
-
-Bgr at(const Buffer& b, int x, int y)
-{
-    const uint8_t* p = b.pixel(x, y);
-    return Bgr{p[0], p[1], p[2]};
-}
 
 const Bgr kWhite{255, 255, 255};
 const Bgr kBlack{0, 0, 0};
@@ -137,7 +105,7 @@ TEST(EdgePreview, LeftKernelMarksTheFourColumnsNearestAStepEdge)
 {
     // Light left half (columns 0..5), dark right half (6..11).
     const Bgr light{200, 180, 160}, dark{50, 40, 30};
-    const Buffer src = crop(12, 7, [&](int x, int) { return x < 6 ? light : dark; });
+    const Buffer src = cropOf(12, 7, [&](int x, int) { return x < 6 ? light : dark; });
     const Bgr diff{150, 140, 130};
     const Bgr twice{255, 255, 255};   // 300, 280 and 260 clamp
     struct Case {
@@ -158,7 +126,7 @@ TEST(EdgePreview, LeftKernelMarksTheFourColumnsNearestAStepEdge)
         for (int y = 0; y < 7; ++y)
             for (int x = 0; x < 12; ++x) {
                 const bool border = y < 2 || y > 4 || x < 2 || x > 9;
-                EXPECT_EQ(at(out, x, y), border ? kWhite : c.columns2to9[size_t(x - 2)]) << x << ", " << y;
+                EXPECT_EQ(pixelAt(out, x, y), border ? kWhite : c.columns2to9[size_t(x - 2)]) << x << ", " << y;
             }
     }
 }
@@ -167,7 +135,7 @@ TEST(EdgePreview, UpKernelLightsTheLowerEdgeOfALightSquare)
 {
     // A light square in rows 3..6 (from the top) and columns 3..7 of a black 11 × 11 crop.
     const Bgr light{200, 190, 180};
-    const Buffer src = crop(11, 11, [&](int x, int y) { return x >= 3 && x <= 7 && y >= 3 && y <= 6 ? light : kBlack; });
+    const Buffer src = cropOf(11, 11, [&](int x, int y) { return x >= 3 && x <= 7 && y >= 3 && y <= 6 ? light : kBlack; });
     const auto k = edge::BuildDirectionalKernel(edge::Up, 1, 1, edge::RowOrder::TopDown);
     ASSERT_TRUE(k.has_value());
     const Buffer out = run(Kind::Plain, src, k->data(), k->n, k->divisor);
@@ -175,7 +143,7 @@ TEST(EdgePreview, UpKernelLightsTheLowerEdgeOfALightSquare)
         for (int x = 1; x < 10; ++x) {
             // The square's bottom row and the row below it; its top edge stays black.
             const bool lit = (y == 6 || y == 7) && x >= 3 && x <= 7;
-            EXPECT_EQ(at(out, x, y), lit ? light : kBlack) << x << ", " << y;
+            EXPECT_EQ(pixelAt(out, x, y), lit ? light : kBlack) << x << ", " << y;
         }
 }
 
@@ -183,16 +151,16 @@ TEST(EdgePreview, UpKernelLightsTheLowerEdgeOfALightSquare)
 
 TEST(EdgePreview, OneSmoothingPassSpreadsAWhiteDotDownAndRightInPlace)
 {
-    const Buffer src = crop(21, 21, [](int x, int y) { return x == 10 && y == 10 ? kWhite : kBlack; });
+    const Buffer src = cropOf(21, 21, [](int x, int y) { return x == 10 && y == 10 ? kWhite : kBlack; });
     const Buffer out = run(Kind::Passes, src, kCone.data(), 11, 472, 1);
     const Bgr five{5, 5, 5}, four{4, 4, 4}, one{1, 1, 1};
-    EXPECT_EQ(at(out, 10, 10), five);
-    EXPECT_EQ(at(out, 10, 9), four);    // above
-    EXPECT_EQ(at(out, 9, 10), four);    // left
-    EXPECT_EQ(at(out, 10, 11), one);    // below
-    EXPECT_EQ(at(out, 11, 10), one);    // right
-    EXPECT_EQ(at(out, 4, 4), kWhite);   // the border, 5 wide
-    EXPECT_EQ(at(out, 16, 10), kWhite);
+    EXPECT_EQ(pixelAt(out, 10, 10), five);
+    EXPECT_EQ(pixelAt(out, 10, 9), four);    // above
+    EXPECT_EQ(pixelAt(out, 9, 10), four);    // left
+    EXPECT_EQ(pixelAt(out, 10, 11), one);    // below
+    EXPECT_EQ(pixelAt(out, 11, 10), one);    // right
+    EXPECT_EQ(pixelAt(out, 4, 4), kWhite);   // the border, 5 wide
+    EXPECT_EQ(pixelAt(out, 16, 10), kWhite);
 }
 
 TEST(EdgePreview, RegionsNoWiderOrHigherThanTwiceTheReachComeOutWhite)
@@ -208,8 +176,8 @@ TEST(EdgePreview, RegionsNoWiderOrHigherThanTwiceTheReachComeOutWhite)
     for (Kind kind : {Kind::Plain, Kind::Inverted, Kind::Passes})
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(nameOf(kind)) + " " + std::to_string(c.w) + " x " + std::to_string(c.h));
-            const Buffer src = crop(c.w, c.h, tagOf);
-            EXPECT_EQ(run(kind, src, c.kernel->data(), c.n, c.div, 2), uniform(c.w, c.h, kWhite));
+            const Buffer src = cropOf(c.w, c.h, tagOf);
+            EXPECT_EQ(run(kind, src, c.kernel->data(), c.n, c.div, 2), uniformCrop(c.w, c.h, kWhite));
         }
 }
 
@@ -229,12 +197,12 @@ TEST(EdgePreview, WeightsSummingToTheDivisorKeepAUniformLevelInsideAWhiteBand)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(nameOf(c.kind)) + " n " + std::to_string(c.n));
-        const Buffer src = uniform(15, 13, level);
+        const Buffer src = uniformCrop(15, 13, level);
         const Buffer out = run(c.kind, src, c.kernel->data(), c.n, c.div, c.passes);
         for (int y = 0; y < 13; ++y)
             for (int x = 0; x < 15; ++x) {
                 const bool border = y < c.d || y >= 13 - c.d || x < c.d || x >= 15 - c.d;
-                EXPECT_EQ(at(out, x, y), border ? kWhite : level) << x << ", " << y;
+                EXPECT_EQ(pixelAt(out, x, y), border ? kWhite : level) << x << ", " << y;
             }
     }
 }
@@ -243,14 +211,14 @@ TEST(EdgePreview, ZeroSumKernelOnAUniformRegion)
 {
     const auto k = edge::BuildDirectionalKernel(edge::Up, 2, 2, edge::RowOrder::TopDown);
     ASSERT_TRUE(k.has_value());
-    const Buffer src = uniform(9, 8, Bgr{90, 120, 33});
+    const Buffer src = uniformCrop(9, 8, Bgr{90, 120, 33});
     // Interior black in the plain routine, white in the inverted one; the border white in both.
     for (Kind kind : {Kind::Plain, Kind::Inverted}) {
         const Buffer out = run(kind, src, k->data(), k->n, k->divisor);
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 9; ++x) {
                 const bool border = y < 2 || y >= 6 || x < 2 || x >= 7;
-                EXPECT_EQ(at(out, x, y), border || kind == Kind::Inverted ? kWhite : kBlack)
+                EXPECT_EQ(pixelAt(out, x, y), border || kind == Kind::Inverted ? kWhite : kBlack)
                     << nameOf(kind) << " " << x << ", " << y;
             }
     }
@@ -274,14 +242,14 @@ TEST(EdgePreview, QuotientsAreTruncatedThenClamped)
         SCOPED_TRACE("centre " + std::to_string(c.centre) + " / " + std::to_string(c.divisor));
         const std::vector<int16_t> k = {0, 0, 0, 0, c.centre, 0, 0, 0, 0};
         // Every computed pixel of a row long enough for the routines' wide steps and a tail.
-        const Buffer src = uniform(14, 3, level);
+        const Buffer src = uniformCrop(14, 3, level);
         const Buffer plain = run(Kind::Plain, src, k.data(), 3, c.divisor);
         const Buffer inverted = run(Kind::Inverted, src, k.data(), 3, c.divisor);
         const Buffer passes = run(Kind::Passes, src, k.data(), 3, c.divisor, 1);
         for (int x = 1; x < 13; ++x) {
-            EXPECT_EQ(at(plain, x, 1), c.plain) << x;
-            EXPECT_EQ(at(inverted, x, 1), c.inverted) << x;
-            EXPECT_EQ(at(passes, x, 1), c.plain) << x;
+            EXPECT_EQ(pixelAt(plain, x, 1), c.plain) << x;
+            EXPECT_EQ(pixelAt(inverted, x, 1), c.inverted) << x;
+            EXPECT_EQ(pixelAt(passes, x, 1), c.plain) << x;
         }
     }
 }
@@ -291,16 +259,16 @@ TEST(EdgePreview, SumsBeyondThirtyTwoBitsKeepTheirSign)
     // 17 × 17 weights of 32767 over white: 289 × 32767 × 255 = 2414764065, beyond the
     // 32-bit range; divided by 2147483647 it gives 1.
     const std::vector<int16_t> k(17 * 17, 32767);
-    const Buffer src = uniform(17, 17, kWhite);
-    EXPECT_EQ(at(run(Kind::Plain, src, k.data(), 17, INT_MAX), 8, 8), (Bgr{1, 1, 1}));
-    EXPECT_EQ(at(run(Kind::Inverted, src, k.data(), 17, INT_MAX), 8, 8), (Bgr{254, 254, 254}));
-    EXPECT_EQ(at(run(Kind::Passes, src, k.data(), 17, INT_MAX, 2), 8, 8), (Bgr{1, 1, 1}));
-    EXPECT_EQ(at(run(Kind::Plain, src, k.data(), 17, 1), 8, 8), kWhite);
+    const Buffer src = uniformCrop(17, 17, kWhite);
+    EXPECT_EQ(pixelAt(run(Kind::Plain, src, k.data(), 17, INT_MAX), 8, 8), (Bgr{1, 1, 1}));
+    EXPECT_EQ(pixelAt(run(Kind::Inverted, src, k.data(), 17, INT_MAX), 8, 8), (Bgr{254, 254, 254}));
+    EXPECT_EQ(pixelAt(run(Kind::Passes, src, k.data(), 17, INT_MAX, 2), 8, 8), (Bgr{1, 1, 1}));
+    EXPECT_EQ(pixelAt(run(Kind::Plain, src, k.data(), 17, 1), 8, 8), kWhite);
 }
 
 TEST(EdgePreview, ValuesNoCallerPassesLeaveTheSourceAsItIs)
 {
-    const Buffer src = crop(7, 6, tagOf);
+    const Buffer src = cropOf(7, 6, tagOf);
     struct Case {
         const char* what;
         Kind kind;
@@ -324,7 +292,7 @@ TEST(EdgePreview, ValuesNoCallerPassesLeaveTheSourceAsItIs)
         {"passes -2", Kind::Passes, kSmooth.data(), 3, 16, -2},
     };
     for (const Case& c : cases) {
-        Buffer dst = uniform(7, 6, Bgr{7, 7, 7});
+        Buffer dst = uniformCrop(7, 6, Bgr{7, 7, 7});
         RecordingProgress progress;
         convolve(c.kind, src, dst, c.kernel, c.n, c.divisor, c.passes, 7, 6, &progress);
         EXPECT_EQ(dst, src) << nameOf(c.kind) << " " << c.what;
@@ -334,7 +302,7 @@ TEST(EdgePreview, ValuesNoCallerPassesLeaveTheSourceAsItIs)
 
 TEST(EdgePreview, OneBufferAsBothGivesWhatTwoGive)
 {
-    const Buffer src = crop(13, 12, tagOf);
+    const Buffer src = cropOf(13, 12, tagOf);
     const auto k = edge::BuildDirectionalKernel(edge::LowerRight, 2, 2, edge::RowOrder::TopDown);
     ASSERT_TRUE(k.has_value());
     const std::vector<std::function<void(const Buffer&, Buffer&)>> routines = {
@@ -346,7 +314,7 @@ TEST(EdgePreview, OneBufferAsBothGivesWhatTwoGive)
         [&](const Buffer& s, Buffer& d) { pe::ScatterPreview(s, d, 4, 13, 12); },
     };
     for (size_t i = 0; i < routines.size(); ++i) {
-        Buffer two = uniform(13, 12, kBlack);
+        Buffer two = uniformCrop(13, 12, kBlack);
         routines[i](src, two);
         Buffer one = src;
         routines[i](one, one);
@@ -358,8 +326,8 @@ TEST(EdgePreview, OneBufferAsBothGivesWhatTwoGive)
 TEST(EdgePreview, OnlyTheRegionAtTheTopLeftIsWritten)
 {
     // A 6 × 5 region of 10 × 8 buffers; a region larger than the buffers is cut to them.
-    const Buffer src = crop(10, 8, tagOf);
-    const Buffer background = uniform(10, 8, Bgr{1, 2, 3});
+    const Buffer src = cropOf(10, 8, tagOf);
+    const Buffer background = uniformCrop(10, 8, Bgr{1, 2, 3});
     const std::vector<std::function<void(const Buffer&, Buffer&, int, int)>> routines = {
         [](const Buffer& s, Buffer& d, int w, int h) { pe::ConvolvePreview(s, d, kSmooth.data(), 3, 16, w, h); },
         [](const Buffer& s, Buffer& d, int w, int h) {
@@ -378,7 +346,7 @@ TEST(EdgePreview, OnlyTheRegionAtTheTopLeftIsWritten)
             for (int x = 0; x < 10; ++x) {
                 if (x < 6 && y < 5)
                     continue;
-                EXPECT_EQ(at(d, x, y), at(background, x, y)) << "routine " << i << " at " << x << ", " << y;
+                EXPECT_EQ(pixelAt(d, x, y), pixelAt(background, x, y)) << "routine " << i << " at " << x << ", " << y;
             }
         // Cut to the buffers: the same as the whole buffers.
         Buffer whole = background, larger = background;
@@ -396,7 +364,7 @@ TEST(EdgePreview, OnlyTheRegionAtTheTopLeftIsWritten)
 
 TEST(EdgePreview, ProgressCountsComputedRowsAndEndsAtTheTop)
 {
-    const Buffer src = crop(7, 6, tagOf);
+    const Buffer src = cropOf(7, 6, tagOf);
     {
         RecordingProgress p;
         Buffer d = src;
@@ -449,10 +417,10 @@ TEST(EdgePreview, MetalCurveMapsEachChannelThroughTheStrengthsTable)
     };
     for (const Case& c : cases) {
         // Blue carries the value; green and red show that each channel has its own entry.
-        const Buffer src = uniform(1, 1, Bgr{c.value, 36, 255});
+        const Buffer src = uniformCrop(1, 1, Bgr{c.value, 36, 255});
         Buffer dst = src;
         pe::MetalCurvePreview(src, dst, false, c.strength, 1, 1);
-        EXPECT_EQ(at(dst, 0, 0), (Bgr{c.expected, 255, 255})) << c.strength << ", " << c.value;
+        EXPECT_EQ(pixelAt(dst, 0, 0), (Bgr{c.expected, 255, 255})) << c.strength << ", " << c.value;
     }
 }
 
@@ -460,20 +428,20 @@ TEST(EdgePreview, MetalCurveGreysFirstWhenAsked)
 {
     // (0.11 × 23 + 0.59 × 23) + 0.30 × 23 falls just below 23: grey 22, L[22] = 241 at
     // strength 10; without the grey step each channel takes L[23] = 242.
-    const Buffer grey23 = uniform(1, 1, Bgr{23, 23, 23});
+    const Buffer grey23 = uniformCrop(1, 1, Bgr{23, 23, 23});
     Buffer out = grey23;
     pe::MetalCurvePreview(grey23, out, true, 10, 1, 1);
-    EXPECT_EQ(at(out, 0, 0), (Bgr{241, 241, 241}));
+    EXPECT_EQ(pixelAt(out, 0, 0), (Bgr{241, 241, 241}));
     pe::MetalCurvePreview(grey23, out, false, 10, 1, 1);
-    EXPECT_EQ(at(out, 0, 0), (Bgr{242, 242, 242}));
+    EXPECT_EQ(pixelAt(out, 0, 0), (Bgr{242, 242, 242}));
 
     // A colour: (0.11 × 50 + 0.59 × 100) + 0.30 × 200 = 124.5, grey 124, L[124] = 240.
-    const Buffer colour = uniform(1, 1, Bgr{50, 100, 200});
+    const Buffer colour = uniformCrop(1, 1, Bgr{50, 100, 200});
     pe::MetalCurvePreview(colour, out, true, 10, 1, 1);
-    EXPECT_EQ(at(out, 0, 0), (Bgr{240, 240, 240}));
+    EXPECT_EQ(pixelAt(out, 0, 0), (Bgr{240, 240, 240}));
 
     // White stays white in both forms at every strength the callers pass and beyond.
-    const Buffer white = uniform(2, 2, kWhite);
+    const Buffer white = uniformCrop(2, 2, kWhite);
     for (bool g : {false, true})
         for (int s : {0, 10, 45, 70, 71}) {
             Buffer w = white;
@@ -489,12 +457,12 @@ TEST(EdgePreview, ScatterTakesTheNeighbourOfItsDraws)
     // After seeding with 0 the draws are 38, 7719, 21238, 2437, 8855, 11797: at radius 5
     // (offsets −2..2) pixel (0, 0) gets dy 1, dx 2; (1, 0) dy 1, dx 0; (2, 0) dy −2, dx 0,
     // whose row −2 lies outside, so the row offset turns round.
-    const Buffer src = crop(3, 3, tagOf);
+    const Buffer src = cropOf(3, 3, tagOf);
     Buffer out = src;
     pe::ScatterPreview(src, out, 5, 3, 3);
-    EXPECT_EQ(at(out, 0, 0), tagOf(2, 1));
-    EXPECT_EQ(at(out, 1, 0), tagOf(1, 1));
-    EXPECT_EQ(at(out, 2, 0), tagOf(2, 2));
+    EXPECT_EQ(pixelAt(out, 0, 0), tagOf(2, 1));
+    EXPECT_EQ(pixelAt(out, 1, 0), tagOf(1, 1));
+    EXPECT_EQ(pixelAt(out, 2, 0), tagOf(2, 2));
 }
 
 TEST(EdgePreview, ScatterOnOneRowKeepsEveryPixelWithARowOffset)
@@ -502,12 +470,12 @@ TEST(EdgePreview, ScatterOnOneRowKeepsEveryPixelWithARowOffset)
     // Offsets (dy, dx) of the first ten pixels at radius 5: (1, 2), (1, 0), (−2, 0),
     // (−2, −2), (−2, 0), (1, −2), (0, −1), (0, −1), (−2, −2), (0, −2). On a crop one pixel
     // high only the three with dy = 0 move; pixel 9's column 7 lies inside.
-    const Buffer src = crop(10, 1, tagOf);
+    const Buffer src = cropOf(10, 1, tagOf);
     Buffer out = src;
     pe::ScatterPreview(src, out, 5, 10, 1);
     const int from[10] = {0, 1, 2, 3, 4, 5, 5, 6, 8, 7};
     for (int x = 0; x < 10; ++x)
-        EXPECT_EQ(at(out, x, 0), tagOf(from[x], 0)) << x;
+        EXPECT_EQ(pixelAt(out, x, 0), tagOf(from[x], 0)) << x;
 }
 
 TEST(EdgePreview, ScatterAwayFromTheEdgesTakesTheOffsetItself)
@@ -515,21 +483,21 @@ TEST(EdgePreview, ScatterAwayFromTheEdgesTakesTheOffsetItself)
     // Radius 3, offsets −1..1; pixels 9..14 of an 8 × 8 crop (row 1, columns 1..6) use
     // draws 18..29: 2997, 14680, 20976, 31891, 21655, 25906, 18457, 1323, 28881, 2240,
     // 9725, 32278, giving (dy, dx) = (−1, 0), (−1, 0), (0, 0), (0, −1), (−1, 1), (1, 0).
-    const Buffer src = crop(8, 8, tagOf);
+    const Buffer src = cropOf(8, 8, tagOf);
     Buffer out = src;
     pe::ScatterPreview(src, out, 3, 8, 8);
-    EXPECT_EQ(at(out, 1, 1), tagOf(1, 0));
-    EXPECT_EQ(at(out, 2, 1), tagOf(2, 0));
-    EXPECT_EQ(at(out, 3, 1), tagOf(3, 1));
-    EXPECT_EQ(at(out, 4, 1), tagOf(3, 1));
-    EXPECT_EQ(at(out, 5, 1), tagOf(6, 0));
-    EXPECT_EQ(at(out, 6, 1), tagOf(6, 2));
+    EXPECT_EQ(pixelAt(out, 1, 1), tagOf(1, 0));
+    EXPECT_EQ(pixelAt(out, 2, 1), tagOf(2, 0));
+    EXPECT_EQ(pixelAt(out, 3, 1), tagOf(3, 1));
+    EXPECT_EQ(pixelAt(out, 4, 1), tagOf(3, 1));
+    EXPECT_EQ(pixelAt(out, 5, 1), tagOf(6, 0));
+    EXPECT_EQ(pixelAt(out, 6, 1), tagOf(6, 2));
 }
 
 TEST(EdgePreview, ScatterAtRadiusOneChangesNothingButDrawsTwicePerPixel)
 {
-    const Buffer src = crop(3, 3, tagOf);
-    Buffer out = uniform(3, 3, kBlack);
+    const Buffer src = cropOf(3, 3, tagOf);
+    Buffer out = uniformCrop(3, 3, kBlack);
     pe::ScatterPreview(src, out, 1, 3, 3);
     EXPECT_EQ(out, src);
     // 18 draws taken after seeding with 0; the 19th is 2997.
@@ -538,7 +506,7 @@ TEST(EdgePreview, ScatterAtRadiusOneChangesNothingButDrawsTwicePerPixel)
 
 TEST(EdgePreview, ScatterGivesTheSamePictureOnEveryCall)
 {
-    const Buffer src = crop(16, 12, tagOf);
+    const Buffer src = cropOf(16, 12, tagOf);
     Buffer first = src, second = src;
     pe::ScatterPreview(src, first, 6, 16, 12);
     core::CrtRand::seed(1234);
@@ -551,12 +519,12 @@ TEST(EdgePreview, ScatterGivesTheSamePictureOnEveryCall)
 
 TEST(EdgePreview, ScatterWithoutAWindowReturnsAtOnce)
 {
-    const Buffer src = crop(5, 4, tagOf);
+    const Buffer src = cropOf(5, 4, tagOf);
     for (int radius : {0, -3, INT_MIN}) {
         core::CrtRand::seed(77);
         const int expectedDraw = core::CrtRand::next();
         core::CrtRand::seed(77);
-        Buffer out = uniform(5, 4, kBlack);
+        Buffer out = uniformCrop(5, 4, kBlack);
         pe::ScatterPreview(src, out, radius, 5, 4);
         EXPECT_EQ(out, src) << radius;
         EXPECT_EQ(core::CrtRand::next(), expectedDraw) << radius;   // neither seeded nor drawn from
@@ -568,13 +536,13 @@ TEST(EdgePreview, ScatterWindowsOfEveryRadiusStayInsideTheirOffsets)
     // On a crop one pixel wide and high enough, a pixel's source lies within the window
     // −(r / 2) .. r − 1 − r / 2 of rows (turned round at the edges) and in its own column;
     // a radius beyond the draws' range takes each draw as it is.
-    const Buffer src = crop(1, 200, [](int, int y) { return Bgr{y, y, y}; });
+    const Buffer src = cropOf(1, 200, [](int, int y) { return Bgr{y, y, y}; });
     for (int radius : {2, 3, 4, 7, 100, 32767, 32768, INT_MAX}) {
         Buffer out = src;
         pe::ScatterPreview(src, out, radius, 1, 200);
         const int half = radius / 2;
         for (int y = 0; y < 200; ++y) {
-            const int moved = at(out, 0, y).b - y;
+            const int moved = pixelAt(out, 0, y).b - y;
             EXPECT_TRUE((moved >= -half && moved <= radius - 1 - half) || (-moved >= -half && -moved <= radius - 1 - half))
                 << radius << " at " << y << " moved " << moved;
         }

@@ -4,6 +4,7 @@
 #include "core/RecordingHost.h"
 #include "image/QvImage.h"
 
+#include "support/FilterHost.h"
 #include "support/PixelGrid.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 
 using testing_support::allPixels;
 using testing_support::Bgr;
+using testing_support::FirstDrainHost;
 using testing_support::makePicture;
 using testing_support::pixelOf;
 using testing_support::tagOf;
@@ -21,12 +23,7 @@ using testing_support::tags;
 
 namespace {
 
-class FlipFilters : public ::testing::Test {
-protected:
-    void SetUp() override { host.setProgressRange(0, 100000); }
-    core::RecordingHost host;
-    core::ScopedHost scoped{host};
-};
+class FlipFilters : public testing_support::FilterHostTest {};
 
 using Method = void (CQvImage::*)();
 
@@ -214,27 +211,6 @@ TEST_F(FlipFilters, QuarterTurnGivesNewRowsWhileTheBaseKeepsTheOldOnes)
         for (int i = 9; i < 12; ++i)
             EXPECT_EQ(img.pixels[y * 12 + i], 0) << y;
 }
-
-namespace {
-
-// Notes, at the first drain of events, whether the picture still had an overlay or a mask.
-class FirstDrainHost : public core::RecordingHost {
-public:
-    const CQvImage* img = nullptr;
-    bool seen = false;
-    bool overAtFirstDrain = false, maskAtFirstDrain = false;
-    void pumpEvents() override
-    {
-        if (!seen && img) {
-            seen = true;
-            overAtFirstDrain = img->overPixels != nullptr;
-            maskAtFirstDrain = img->maskPixels != nullptr;
-        }
-        RecordingHost::pumpEvents();
-    }
-};
-
-} // namespace
 
 TEST(QuarterTurnBuffers, OverlayAndMaskOfTheOldSizeGoBeforeTheFirstRowStep)
 {

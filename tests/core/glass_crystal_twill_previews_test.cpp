@@ -19,29 +19,10 @@
 using preview::Buffer;
 using testing_support::bufferFromPicture;
 using testing_support::pictureFromBuffer;
+using testing_support::greyBuffer;
+using testing_support::variedBuffer;
 
 namespace {
-
-// Every pixel differs from its neighbours in all three channels.
-Buffer varied(int w, int h)
-{
-    Buffer b(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            uint8_t* p = b.pixel(x, y);
-            p[0] = uint8_t(x * 7 + y * 3);
-            p[1] = uint8_t((x * 13) ^ (y * 5));
-            p[2] = uint8_t(30 + x * 3 + y * 11);
-        }
-    return b;
-}
-
-Buffer solid(int w, int h, uint8_t v)
-{
-    Buffer b(w, h);
-    std::fill(b.bytes.begin(), b.bytes.end(), v);
-    return b;
-}
 
 using Routine = std::function<void(const Buffer&, Buffer&, int, int)>;
 using Method = std::function<void(CQvImage&)>;
@@ -72,7 +53,7 @@ TEST(GlassEffectPreview, EachShapeEqualsItsGlassFilterOnThePicture)
     };
     for (const Size& s : {Size{3, 3, 23, 19}, Size{10, 10, 47, 41}, Size{7, 5, 30, 44}, Size{4, 12, 29, 31}}) {
         SCOPED_TRACE(testing::Message() << s.W << " x " << s.L << " over " << s.w << " x " << s.h);
-        const Buffer source = varied(s.w, s.h);
+        const Buffer source = variedBuffer(s.w, s.h);
         const int W = s.W, L = s.L;
         expectRoutineIsMethodOnP(
             source,
@@ -145,7 +126,7 @@ TEST(CrystalPreview, UpEqualsTheForwardFilterAndDownTheBackwardOneOnThePicture)
     for (const Case& c : {Case{3, 25, 22, 0, 25.5}, Case{5, 41, 37, 100, 10}, Case{10, 60, 100, 40, 3.5},
                           Case{4, 30, 33, 20, 0.7}}) {
         SCOPED_TRACE(testing::Message() << "r " << c.r << " over " << c.w << " x " << c.h);
-        const Buffer source = varied(c.w, c.h);
+        const Buffer source = variedBuffer(c.w, c.h);
         expectRoutineIsMethodOnP(
             source,
             [c](const Buffer& a, Buffer& b, int w, int h) {
@@ -166,7 +147,7 @@ TEST(CrystalPreview, ShadeStepsWhiteLightAndTheLastBackwardRow)
     // Radius 3, light 0, shade 25.5 on grey 60: a pixel keeps its mean at a cell's centre and
     // loses 25.5 per step of distance, truncated, down to 0.
     for (bool down : {false, true}) {
-        const Buffer grey = solid(30, 27, 60);
+        const Buffer grey = greyBuffer(30, 27, 60);
         Buffer out = grey;
         if (down)
             preview::crystal::CrystalDownPreview(grey, out, 3, 0, 25.5, 30, 27);
@@ -175,14 +156,14 @@ TEST(CrystalPreview, ShadeStepsWhiteLightAndTheLastBackwardRow)
         EXPECT_EQ(std::set<uint8_t>(out.bytes.begin(), out.bytes.end()), (std::set<uint8_t>{60, 34, 9, 0}));
     }
     // Light 255 with shade 0: every pixel white.
-    const Buffer source = varied(33, 29);
+    const Buffer source = variedBuffer(33, 29);
     for (bool down : {false, true}) {
         Buffer out = source;
         if (down)
             preview::crystal::CrystalDownPreview(source, out, 5, 255, 0, 33, 29);
         else
             preview::crystal::CrystalUpPreview(source, out, 5, 255, 0, 33, 29);
-        EXPECT_EQ(out, solid(33, 29, 255)) << (down ? "down" : "up");
+        EXPECT_EQ(out, greyBuffer(33, 29, 255)) << (down ? "down" : "up");
     }
     // h = 100, r = 10: the backward facets end with the band at row -1, whose cell at
     // column 0 averages rows 0 .. 9 of a picture whose rows hold their own number.
@@ -208,7 +189,7 @@ TEST(TwillPreview, EveryTypeEqualsItsWeaveOnThePictureStraightAndOblique)
                 const int code = type == 2 ? 9 : type == 3 ? 10 : t.methodCode;
                 const double shade = 100 * t.shadeFactor;
                 expectRoutineIsMethodOnP(
-                    varied(43, 37),
+                    variedBuffer(43, 37),
                     [=](const Buffer& a, Buffer& b, int w, int h) {
                         preview::twill::TwillPreview(a, b, r, 30, shade, mode, type, w, h);
                     },
@@ -234,7 +215,7 @@ TEST(TwillPreview, TheTypeTableGivesTheMethodCodesAndShadeFactors)
 TEST(TwillPreview, CellGeometryStitchShadingAndTheFlatSphere)
 {
     // The truncated mean of channel 0 over columns x0..x1, rows y0..y1 (inclusive).
-    const Buffer source = varied(40, 30);
+    const Buffer source = variedBuffer(40, 30);
     const auto mean = [&](int x0, int x1, int y0, int y1) {
         int sum = 0, n = 0;
         for (int y = y0; y <= y1; ++y)
@@ -268,7 +249,7 @@ TEST(TwillPreview, CellGeometryStitchShadingAndTheFlatSphere)
     // "編目１" with shade 255 (s = 1), light 0, r 10: ten columns left of the centre of the
     // cell on band 2, column 2 (x0 25, y0 20) the pixel gets mean - 100.
     for (auto [grey, expected] : {std::pair{150, 50}, std::pair{60, 0}}) {
-        const Buffer plain = solid(60, 50, uint8_t(grey));
+        const Buffer plain = greyBuffer(60, 50, uint8_t(grey));
         Buffer out = plain;
         preview::twill::TwillPreview(plain, out, 10, 0, 255 * preview::twill::kTwillTypes[8].shadeFactor, 0, 8, 60,
                                      50);
@@ -278,11 +259,11 @@ TEST(TwillPreview, CellGeometryStitchShadingAndTheFlatSphere)
 
     // "球面" with shade 0: every pixel its cell's mean plus the light, clamped.
     for (int mode : {0, 1}) {
-        const Buffer plain = solid(31, 26, 100);
+        const Buffer plain = greyBuffer(31, 26, 100);
         for (auto [light, expected] : {std::pair{30, 130}, std::pair{200, 255}}) {
             Buffer out = plain;
             preview::twill::TwillPreview(plain, out, 3, light, 0, mode, 10, 31, 26);
-            EXPECT_EQ(out, solid(31, 26, uint8_t(expected))) << "mode " << mode << " light " << light;
+            EXPECT_EQ(out, greyBuffer(31, 26, uint8_t(expected))) << "mode " << mode << " light " << light;
         }
     }
 }
@@ -301,7 +282,7 @@ TEST(CellMosaicPreviews, RoutinesWriteOnlyTheRegionAndSkipSizesTheyCannotLay)
         {"oblique weave",
          [](const Buffer& a, Buffer& b, int w, int h) { preview::twill::TwillPreview(a, b, 4, 50, 3, 1, 9, w, h); }},
     };
-    const Buffer source = varied(40, 30);
+    const Buffer source = variedBuffer(40, 30);
     for (const auto& [what, routine] : routines) {
         SCOPED_TRACE(what);
         // A region of 23 × 17 inside the larger buffer: the effect equals the effect on

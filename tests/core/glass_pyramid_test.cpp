@@ -13,22 +13,13 @@
 #include <string>
 #include <vector>
 
+using testing_support::pixelsFrom;
 using testing_support::pixelsOf;
 using testing_support::Rgb;
+using testing_support::rgbAt;
 using testing_support::setPicture;
 
 namespace {
-
-std::vector<Rgb> pictureOf(int w, int h, const std::function<Rgb(int, int)>& f)
-{
-    std::vector<Rgb> px;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            px.push_back(f(x, y));
-    return px;
-}
-
-Rgb at(const std::vector<Rgb>& px, int w, int x, int y) { return px[size_t(y) * size_t(w) + size_t(x)]; }
 
 const Rgb kColour{30, 60, 90};
 const Rgb kBlack{0, 0, 0};
@@ -84,7 +75,7 @@ TEST(GlassEffect, UniformPictureKeepsItsColourButInTheLowestBands)
         for (int y = 0; y < c.h; ++y)
             for (int x = 0; x < c.w; ++x) {
                 const bool black = std::find(c.black.begin(), c.black.end(), std::make_pair(x, y)) != c.black.end();
-                EXPECT_EQ(at(out, c.w, x, y), black ? kBlack : kColour) << c.name << " at (" << x << ", " << y << ")";
+                EXPECT_EQ(rgbAt(out, c.w, x, y), black ? kBlack : kColour) << c.name << " at (" << x << ", " << y << ")";
             }
     }
 }
@@ -103,10 +94,10 @@ TEST(GlassEffect, WindowOrdinalCountsThePixelsLeftOfThePicture)
     setPicture(img, 3, 2, in);
     img.GlassEffect1(2, 2);
     const std::vector<Rgb> out = pixelsOf(img, img.pixels);
-    EXPECT_EQ(at(out, 3, 0, 0), (Rgb{80, 5, 20}));
-    EXPECT_EQ(at(out, 3, 1, 0), (Rgb{90, 7, 30}));
-    EXPECT_EQ(at(out, 3, 1, 1), (Rgb{120, 200, 60}));
-    EXPECT_EQ(at(out, 3, 0, 1), (Rgb{80, 1, 20}));
+    EXPECT_EQ(rgbAt(out, 3, 0, 0), (Rgb{80, 5, 20}));
+    EXPECT_EQ(rgbAt(out, 3, 1, 0), (Rgb{90, 7, 30}));
+    EXPECT_EQ(rgbAt(out, 3, 1, 1), (Rgb{120, 200, 60}));
+    EXPECT_EQ(rgbAt(out, 3, 0, 1), (Rgb{80, 1, 20}));
 }
 
 TEST(GlassEffect, TrianglesOnAVerticalGradient)
@@ -122,14 +113,14 @@ TEST(GlassEffect, TrianglesOnAVerticalGradient)
     // The tiles, top row first: P of the cells x0 = 0 and 4, Q of the cells 0, 4 and 8.
     const char* tiles[] = {"QQPQQQPQ", "QPPQQPPQ", "QPPPQPPP", "PPPPPPPP"};
     CQvImage img;
-    setPicture(img, 8, 4, pictureOf(8, 4, [&](int, int y) { return Rgb{red(y), green(y), blue(y)}; }));
+    setPicture(img, 8, 4, pixelsFrom(8, 4, [&](int, int y) { return Rgb{red(y), green(y), blue(y)}; }));
     img.GlassEffect1(4, 4);
     const std::vector<Rgb> out = pixelsOf(img, img.pixels);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 8; ++x) {
             const bool p = tiles[3 - y][x] == 'P';
             const Rgb want = p ? Rgb{red(y), green(3 - y), blue(y)} : Rgb{red(3 - y), green(y), blue(3 - y)};
-            EXPECT_EQ(at(out, 8, x, y), want) << (p ? "P" : "Q") << " at (" << x << ", " << y << ")";
+            EXPECT_EQ(rgbAt(out, 8, x, y), want) << (p ? "P" : "Q") << " at (" << x << ", " << y << ")";
         }
 }
 
@@ -189,7 +180,7 @@ TEST(PyramidEffect, CentredApexFacetsOnAGradient)
     const char* rows[] = {"...44...", "..4444..", ".455455.", "56675667",
                           ".333333.", "..2222..", "...11...", "........"};
     CQvImage img;
-    setPicture(img, 8, 8, pictureOf(8, 8, [&](int, int y) { return value(y); }));
+    setPicture(img, 8, 8, pixelsFrom(8, 8, [&](int, int y) { return value(y); }));
     img.PyramidEffect(8, 8, 4, 4);
     const std::vector<Rgb> out = pixelsOf(img, img.pixels);
     for (int y = 0; y < 8; ++y)
@@ -197,7 +188,7 @@ TEST(PyramidEffect, CentredApexFacetsOnAGradient)
             const char source = rows[7 - y][x];
             if (source == '.')
                 continue;
-            EXPECT_EQ(at(out, 8, x, y), value(source - '0')) << "at (" << x << ", " << y << ")";
+            EXPECT_EQ(rgbAt(out, 8, x, y), value(source - '0')) << "at (" << x << ", " << y << ")";
         }
 }
 
@@ -209,15 +200,15 @@ TEST(PyramidEffect, SurplusUpperPixelsTakeTheUnfilledValue)
     // gathers (1,1). The upper facets, written last from the top row down, hand out their one
     // value and then 255.
     const std::vector<Rgb> in =
-        pictureOf(4, 2, [](int x, int y) { return Rgb{10 + 20 * x + 80 * y, 200 - 30 * x - 60 * y, 5 + 11 * x + 50 * y}; });
+        pixelsFrom(4, 2, [](int x, int y) { return Rgb{10 + 20 * x + 80 * y, 200 - 30 * x - 60 * y, 5 + 11 * x + 50 * y}; });
     CQvImage img;
     setPicture(img, 4, 2, in);
     img.PyramidEffect(4, 4, 2, -4);
     const std::vector<Rgb> out = pixelsOf(img, img.pixels);
-    EXPECT_EQ(at(out, 4, 2, 1), at(in, 4, 2, 1));
-    EXPECT_EQ(at(out, 4, 1, 1), at(in, 4, 1, 1));
+    EXPECT_EQ(rgbAt(out, 4, 2, 1), rgbAt(in, 4, 2, 1));
+    EXPECT_EQ(rgbAt(out, 4, 1, 1), rgbAt(in, 4, 1, 1));
     for (auto [x, y] : {std::pair{3, 1}, std::pair{1, 0}, std::pair{2, 0}, std::pair{3, 0}})
-        EXPECT_EQ(at(out, 4, x, y), kWhite) << "at (" << x << ", " << y << ")";
+        EXPECT_EQ(rgbAt(out, 4, x, y), kWhite) << "at (" << x << ", " << y << ")";
 }
 
 TEST(PyramidEffect, BandsHalfABlockApart)
@@ -227,7 +218,7 @@ TEST(PyramidEffect, BandsHalfABlockApart)
     core::ScopedHost scoped(rec);
     rec.setProgressRange(0, 1000);
     CQvImage img;
-    setPicture(img, 3, 100, pictureOf(3, 100, [](int x, int y) { return Rgb{x, y, 2 * y}; }));
+    setPicture(img, 3, 100, pixelsFrom(3, 100, [](int x, int y) { return Rgb{x, y, 2 * y}; }));
     img.PyramidEffect(40, 40, 20, 20);
     EXPECT_EQ(rec.pumps, 7);
     EXPECT_EQ(rec.pos, 140);
@@ -257,7 +248,7 @@ TEST(GlassAndPyramid, ParametersThatWouldBreakThemReturnAtOnce)
         {"pyramid length 1", [](CQvImage& p) { p.PyramidEffect(4, 1, 2, 0); }},
         {"pyramid length 0", [](CQvImage& p) { p.PyramidEffect(4, 0, 2, 0); }},
     };
-    const std::vector<Rgb> in = pictureOf(6, 5, [](int x, int y) { return Rgb{10 * x, 20 * y, 7 * x + y}; });
+    const std::vector<Rgb> in = pixelsFrom(6, 5, [](int x, int y) { return Rgb{10 * x, 20 * y, 7 * x + y}; });
     for (const Case& c : cases) {
         core::RecordingHost rec;
         core::ScopedHost scoped(rec);

@@ -5,6 +5,7 @@
 #include "core/RecordingHost.h"
 #include "image/QvImage.h"
 
+#include "support/FilterHost.h"
 #include "support/FilterPicture.h"
 
 #include <gtest/gtest.h>
@@ -20,12 +21,7 @@ using testing_support::setPicture;
 
 namespace {
 
-class PrintFilters : public ::testing::Test {
-protected:
-    void SetUp() override { host.setProgressRange(0, 100000); }
-    core::RecordingHost host;
-    core::ScopedHost scoped{host};
-};
+class PrintFilters : public testing_support::FilterHostTest {};
 
 using Method = void (CQvImage::*)();
 const int* const kMatrix = CQvImage::kPrintDitherMatrix;

@@ -22,26 +22,8 @@ const Rgb kRed{255, 0, 0};
 const Rgb kSample{10, 200, 100};
 const Rgb kBlueish{30, 60, 220};
 
-struct Case {
-    const char* what;
-    std::vector<Rgb> in;
-    std::function<void(CQvImage&)> run;
-    std::vector<Rgb> out;
-};
-
-void runTable(const std::vector<Case>& cases)
-{
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        core::RecordingHost host;
-        core::ScopedHost scoped(host);
-        CQvImage image;
-        setPicture(image, int(c.in.size()), 1, c.in);
-        c.run(image);
-        EXPECT_EQ(pixelsOf(image, image.pixels), c.out);
-        EXPECT_EQ(pixelsOf(image, image.basePixels), c.in);
-    }
-}
+// Runs each case on a one-row picture of its pixels, as a filter command does.
+void runTable(const std::vector<testing_support::RowCase>& cases) { testing_support::runRowTable(cases); }
 
 } // namespace
 
@@ -144,15 +126,5 @@ TEST(HueFilters, PictureMethodsTakeOneRowStepPerRow)
         {"SingleHueFilter", [](CQvImage& p) { p.SingleHueFilter(45); }},
         {"TwoColorFilter", [](CQvImage& p) { p.TwoColorFilter(255, 0, 0, 0, 0, 255); }},
     };
-    for (const auto& [name, run] : methods) {
-        core::RecordingHost host;
-        host.setProgressRange(0, 200);
-        core::ScopedHost scoped(host);
-        CQvImage image;
-        setPicture(image, 2, 3, std::vector<Rgb>(6, kSample));
-        run(image);
-        EXPECT_EQ(host.pos, 3) << name;
-        EXPECT_EQ(host.pumps, 3) << name;
-        EXPECT_EQ(host.waitDepth, 0) << name;
-    }
+    testing_support::expectOneRowStepPerRow(methods, kSample);
 }

@@ -12,6 +12,8 @@
 #include <vector>
 
 using testing_support::Rgb;
+using testing_support::rgbAt;
+using testing_support::rgbBuffer;
 
 namespace hg = preview::hue_gradation;
 
@@ -21,25 +23,6 @@ namespace {
 // and chroma 194.2).
 const Rgb kRed{255, 0, 0};
 const Rgb kHue0{76, 40, 255}, kHue90{255, 0, 76}, kHue180{76, 112, 0}, kHue270{0, 175, 76};
-
-Rgb at(const preview::Buffer& b, int x, int y)
-{
-    const uint8_t* p = b.pixel(x, y);
-    return Rgb{p[2], p[1], p[0]};
-}
-
-preview::Buffer solid(int w, int h, const Rgb& c)
-{
-    preview::Buffer b(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            uint8_t* p = b.pixel(x, y);
-            p[0] = uint8_t(c.b);
-            p[1] = uint8_t(c.g);
-            p[2] = uint8_t(c.r);
-        }
-    return b;
-}
 
 // A picture of mixed colours, committed as a command does.
 void makePicture(CQvImage& pic, int width, int height)
@@ -123,10 +106,10 @@ TEST(HueGradationPreview, HueFollowsRowsAndTurnsWithTheSpacing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const preview::Buffer source = solid(9, 9, kRed);
+        const preview::Buffer source = rgbBuffer(9, 9, kRed);
         preview::Buffer target = source;
         hg::PreviewHueGradient(source, target, c.mode, c.scale, 0, 0, c.cropY, 9, c.cropY + 9, 9, 9);
-        EXPECT_EQ(at(target, c.x, c.y), c.expected);
+        EXPECT_EQ(rgbAt(target, c.x, c.y), c.expected);
     }
 }
 
@@ -136,7 +119,7 @@ TEST(HueGradationPreview, GreysStayGreyAndBlackStaysBlackInEveryMode)
     for (int mode = 0; mode <= 6; ++mode) {
         SCOPED_TRACE("mode " + std::to_string(mode));
         for (const Rgb& g : greys) {
-            const preview::Buffer source = solid(20, 20, g);
+            const preview::Buffer source = rgbBuffer(20, 20, g);
             preview::Buffer target = source;
             if (mode == 6)
                 hg::PreviewHexagons(source, target, 30, 77, 5, 20, 20);
@@ -144,7 +127,7 @@ TEST(HueGradationPreview, GreysStayGreyAndBlackStaysBlackInEveryMode)
                 hg::PreviewHueGradient(source, target, mode, 23, 45, 3, 4, 40, 30, 20, 20);
             for (int y = 0; y < 20; ++y)
                 for (int x = 0; x < 20; ++x) {
-                    const Rgb got = at(target, x, y);
+                    const Rgb got = rgbAt(target, x, y);
                     for (const int v : {got.r, got.g, got.b})
                         EXPECT_TRUE(v == g.r || v == g.r - 1) << got << " from " << g << " at " << x << "," << y;
                 }
@@ -172,12 +155,12 @@ TEST(HueGradationPreview, HexagonsAreLaidFromTheRegionsLowerLeftCorner)
         {"in no hexagon", 35, 0, kRed},
     };
     const int w = 40, h = 30;
-    const preview::Buffer source = solid(w, h, kRed);
+    const preview::Buffer source = rgbBuffer(w, h, kRed);
     preview::Buffer target = source;
     hg::PreviewHexagons(source, target, 5, 0, 20, w, h);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(at(target, c.x, h - 1 - c.yUp), c.expected);
+        EXPECT_EQ(rgbAt(target, c.x, h - 1 - c.yUp), c.expected);
     }
 }
 
@@ -185,7 +168,7 @@ TEST(HueGradationPreview, SidesBelowTwoLeaveTheRegionUnchanged)
 {
     for (const int side : {1, 0, -3}) {
         SCOPED_TRACE(side);
-        const preview::Buffer source = solid(12, 9, kRed);
+        const preview::Buffer source = rgbBuffer(12, 9, kRed);
         preview::Buffer target = source;
         hg::PreviewHexagons(source, target, 5, 0, side, 12, 9);
         EXPECT_EQ(target, source);

@@ -32,27 +32,10 @@ Rgb rotated(int scale, int offset, const Rgb& c, int cx, int cy, int x, int y)
     return fromRef(CQvImage::HueRotatedColor(scale, offset, uint8_t(c.r), uint8_t(c.g), uint8_t(c.b), cx, cy, x, y));
 }
 
-struct Case {
-    const char* what;
-    int width, height;
-    std::vector<Rgb> in;
-    std::function<void(CQvImage&)> run;
-    std::vector<Rgb> out;
-};
-
-void runTable(const std::vector<Case>& cases)
+// Runs each case as a filter command does: one row step per row.
+void runTable(const std::vector<testing_support::FilterCase>& cases)
 {
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        core::RecordingHost host;
-        core::ScopedHost scoped(host);
-        CQvImage image;
-        setPicture(image, c.width, c.height, c.in);
-        c.run(image);
-        EXPECT_EQ(pixelsOf(image, image.pixels), c.out);
-        EXPECT_EQ(pixelsOf(image, image.basePixels), c.in);
-        EXPECT_EQ(host.pos, c.height) << "one row step per row";
-    }
+    testing_support::runFilterTable(cases, [](int height) { return height; });
 }
 
 std::vector<Rgb> solid(int count, const Rgb& c) { return std::vector<Rgb>(size_t(count), c); }

@@ -7,6 +7,7 @@
 #include "core/Region.h"
 #include "image/Ik5.h"
 #include "image/QvImage.h"
+#include "support/FilterPicture.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -15,21 +16,10 @@
 #include <functional>
 #include <vector>
 
+using testing_support::makeLayers;
+
 namespace {
 
-// A w × h picture with all four buffers, each of its own byte value.
-void makeLayers(CQvImage& img, int w, int h)
-{
-    img.width = w;
-    img.height = h;
-    img.bytesPerPixel = 3;
-    img.EnsurePixels();
-    std::memset(img.pixels, 10, img.BufferSize());
-    img.FillBase(20, 20, 20);
-    img.CopyBaseToOver();
-    std::memset(img.overPixels, 30, img.BufferSize());
-    img.SetMaskLevel(128);
-}
 
 struct Change {
     const char* name;

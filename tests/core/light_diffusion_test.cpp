@@ -21,13 +21,7 @@ using Call = std::function<void(CQvImage&)>;
 
 std::vector<Rgb> diffused(int width, int height, const std::vector<Rgb>& in, const Call& call)
 {
-    core::RecordingHost host;
-    core::ScopedHost scoped(host);
-    CQvImage image;
-    setPicture(image, width, height, in);
-    call(image);
-    EXPECT_EQ(pixelsOf(image, image.basePixels), in) << "the base is only read";
-    return pixelsOf(image, image.pixels);
+    return filterResult(width, height, in, call);
 }
 
 // Degrees to radians as the commands convert them.

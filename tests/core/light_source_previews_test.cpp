@@ -3,6 +3,7 @@
 #include "core/RecordingHost.h"
 #include "dialogs/effects/LightSourcePreview.h"
 #include "image/QvImage.h"
+#include "support/PreviewPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,35 +12,20 @@
 
 using namespace preview::light_source;
 
+using testing_support::loadGenerated;
+using testing_support::topDownBuffer;
+
 namespace {
 
 constexpr int kW = 37, kH = 29;
 
 void fillPicture(CQvImage& pic)
 {
-    pic.width = kW;
-    pic.height = kH;
-    pic.bytesPerPixel = 3;
-    pic.bitCount = 24;
-    pic.pixels = CQvImage::AllocPictureBuffer(kW, kH);
-    for (int r = 0; r < kH; ++r)
-        for (int x = 0; x < kW; ++x) {
-            uint8_t* p = pic.pixels + size_t(r) * pic.Stride() + size_t(x) * 3;
-            p[0] = uint8_t(x * 11 + r);
-            p[1] = uint8_t(255 - x * 3 - r * 9);
-            p[2] = uint8_t(x * r);
-        }
-    pic.CommitToBase();
-}
-
-// The picture as the pane shows it: row 0 at the top.
-preview::Buffer shown(const CQvImage& pic, const uint8_t* rows)
-{
-    preview::Buffer b(pic.width, pic.height);
-    for (int y = 0; y < pic.height; ++y)
-        std::copy(rows + size_t(pic.height - 1 - y) * pic.Stride(),
-                  rows + size_t(pic.height - 1 - y) * pic.Stride() + size_t(pic.width) * 3, b.pixel(0, y));
-    return b;
+    loadGenerated(pic, kW, kH, [](int x, int r, uint8_t* p) {
+        p[0] = uint8_t(x * 11 + r);
+        p[1] = uint8_t(255 - x * 3 - r * 9);
+        p[2] = uint8_t(x * r);
+    });
 }
 
 } // namespace
@@ -61,7 +47,7 @@ TEST(LightSourcePreview, AtScaleOneGivesTheFiltersBytes)
         for (bool cross : {false, true}) {
             CQvImage pic;
             fillPicture(pic);
-            const preview::Buffer source = shown(pic, pic.basePixels);
+            const preview::Buffer source = topDownBuffer(pic, pic.basePixels);
             preview::Buffer out = source;
             if (cross) {
                 CrossLaserPreview(source, out, l.cx, l.cy, l.spread, l.size, red, green, blue, kW, kH);
@@ -70,7 +56,7 @@ TEST(LightSourcePreview, AtScaleOneGivesTheFiltersBytes)
                 LightSpherePreview(source, out, l.cx, l.cy, l.spread, l.size, red, green, blue, kW, kH);
                 pic.AddLightSphere(l.cx, l.cy, l.spread, l.size, red, green, blue);
             }
-            EXPECT_EQ(out, shown(pic, pic.pixels)) << (cross ? "cross laser" : "sphere");
+            EXPECT_EQ(out, topDownBuffer(pic, pic.pixels)) << (cross ? "cross laser" : "sphere");
             if (l.spread == 0 && l.size == 0) {
                 EXPECT_EQ(out, source) << "no light changes nothing";
             }
@@ -79,11 +65,11 @@ TEST(LightSourcePreview, AtScaleOneGivesTheFiltersBytes)
     for (int width : {0, 1, 2, 5, 15, 40}) {
         CQvImage pic;
         fillPicture(pic);
-        const preview::Buffer source = shown(pic, pic.basePixels);
+        const preview::Buffer source = topDownBuffer(pic, pic.basePixels);
         preview::Buffer out = source;
         FramePreview(source, out, width, red, green, blue, kW, kH);
         pic.FrameBorder(width, red, green, blue);
-        EXPECT_EQ(out, shown(pic, pic.pixels)) << "frame " << width;
+        EXPECT_EQ(out, topDownBuffer(pic, pic.pixels)) << "frame " << width;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "dialogs/effects/LiquidPreview.h"
 #include "filters/MetalTone.h"
 #include "image/QvImage.h"
+#include "support/PreviewPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,9 @@
 
 using preview::Buffer;
 namespace lq = preview::liquid;
+
+using testing_support::loadTopDown;
+using testing_support::topDownBuffer;
 
 namespace {
 
@@ -39,30 +43,6 @@ Buffer uniform(int w, int h, std::array<uint8_t, 3> bgr)
     return b;
 }
 
-// The crop as a picture (its top row the picture's top row), committed as a command does.
-void pictureOf(const Buffer& crop, CQvImage& pic)
-{
-    pic.width = crop.width;
-    pic.height = crop.height;
-    pic.bytesPerPixel = 3;
-    pic.bitCount = 24;
-    pic.pixels = CQvImage::AllocPictureBuffer(crop.width, crop.height);
-    for (int y = 0; y < crop.height; ++y)
-        std::copy(crop.pixel(0, y), crop.pixel(0, y) + size_t(crop.width) * 3,
-                  pic.pixels + size_t(crop.height - 1 - y) * pic.Stride());
-    pic.CommitToBase();
-}
-
-Buffer topDown(const CQvImage& pic)
-{
-    Buffer b(pic.width, pic.height);
-    for (int y = 0; y < pic.height; ++y) {
-        const uint8_t* row = pic.pixels + size_t(pic.height - 1 - y) * pic.Stride();
-        std::copy(row, row + size_t(pic.width) * 3, b.pixel(0, y));
-    }
-    return b;
-}
-
 bool isWhite(const Buffer& b, int x, int y)
 {
     const uint8_t* p = b.pixel(x, y);
@@ -82,7 +62,7 @@ TEST(LiquidPreview, IllustrationGivesTheFiltersBytesOnTheCrop)
         SCOPED_TRACE(testing::Message() << "effect " << c.effect << ", gloss " << c.gloss);
         const int strength = 80 - c.gloss;
         CQvImage pic;
-        pictureOf(crop, pic);
+        loadTopDown(pic, crop);
         {
             core::RecordingHost quiet;
             core::ScopedHost scoped(quiet);
@@ -90,7 +70,7 @@ TEST(LiquidPreview, IllustrationGivesTheFiltersBytesOnTheCrop)
         }
         Buffer pane = crop;
         lq::PreviewIllustration(crop, pane, strength, c.effect, crop.width, crop.height);
-        EXPECT_EQ(pane, topDown(pic));
+        EXPECT_EQ(pane, topDownBuffer(pic, pic.pixels));
         // One buffer as both gives the same.
         Buffer same = crop;
         lq::PreviewIllustration(same, same, strength, c.effect, crop.width, crop.height);

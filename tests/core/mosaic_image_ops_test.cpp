@@ -6,6 +6,7 @@
 #include "image/Ik5.h"
 #include "image/QvImage.h"
 
+#include "support/FilterHost.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -42,12 +43,7 @@ void paint(CQvImage& img, int w, int h, const std::function<int(int, int, int)>&
 
 int px(const CQvImage& img, int x, int y, int c) { return at(img.pixels, img.width, x, y, c); }
 
-class MosaicImageOps : public ::testing::Test {
-protected:
-    void SetUp() override { host.setProgressRange(0, 100000); }
-    core::RecordingHost host;
-    core::ScopedHost scoped{host};
-};
+class MosaicImageOps : public testing_support::FilterHostTest {};
 
 } // namespace
 

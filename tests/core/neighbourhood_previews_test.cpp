@@ -7,6 +7,7 @@
 #include "edge/PreviewRoutines.h"
 #include "image/QvImage.h"
 #include "support/BgrPicture.h"
+#include "support/PreviewPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@ using preview::Buffer;
 using preview::max_min::MaxMinPreview;
 using preview::washi::WashiPreview;
 using testing_support::Bgr;
+using testing_support::topDownBuffer;
 
 namespace {
 
@@ -52,18 +54,6 @@ Bgr mixedOf(int x, int y) { return {(x * 37 + y * 91) % 256, (x * x * 7 + y * 53
 
 // Distinct in every pixel of a crop up to 16 × 16: blue tells the position.
 Bgr tagOf(int x, int y) { return {x + 16 * y, 40 + x, 200 - y}; }
-
-// The picture's rows top-down, as a preview sees the picture previewed whole.
-Buffer topDown(const CQvImage& pic, const uint8_t* buffer)
-{
-    Buffer b(pic.width, pic.height);
-    for (int y = 0; y < pic.height; ++y)
-        for (int x = 0; x < pic.width; ++x) {
-            const uint8_t* p = buffer + size_t(pic.height - 1 - y) * pic.Stride() + size_t(x) * 3;
-            std::copy(p, p + 3, b.pixel(x, y));
-        }
-    return b;
-}
 
 // A committed picture showing the buffer with its top row first.
 std::unique_ptr<CQvImage> pictureOf(const Buffer& b)
@@ -154,14 +144,14 @@ TEST(MaxMinPreview, EveryShapeGivesTheFiltersBytesOnAPicturePreviewedWhole)
         for (int shape = 0; shape < 9; ++shape)
             for (int radius : {1, 2, 5, 20}) {
                 auto pic = testing_support::committed(14, 9, [](int x, int y) { return mixedOf(x, y); });
-                const Buffer src = topDown(*pic, pic->basePixels);
+                const Buffer src = topDownBuffer(*pic, pic->basePixels);
                 Buffer out = src;
                 MaxMinPreview(src, out, maximum, radius, shape, src.width, src.height);
                 if (maximum)
                     pic->MaxFilter(radius, shape);
                 else
                     pic->MinFilter(radius, shape);
-                EXPECT_EQ(out, topDown(*pic, pic->pixels))
+                EXPECT_EQ(out, topDownBuffer(*pic, pic->pixels))
                     << kShapeNames[shape] << " radius " << radius << (maximum ? " max" : " min");
             }
 }
@@ -234,7 +224,7 @@ TEST(WashiPreview, RankStepIsTheRankFilterOverTheSprayedRegion)
         preview::edge::ScatterPreview(src, sprayed, c.roughness, c.w, c.h);
         auto pic = pictureOf(sprayed);
         pic->RankFilter(c.radius, c.rank);
-        EXPECT_EQ(out, topDown(*pic, pic->pixels))
+        EXPECT_EQ(out, topDownBuffer(*pic, pic->pixels))
             << c.w << " × " << c.h << " radius " << c.radius << " rank " << c.rank;
     }
 }

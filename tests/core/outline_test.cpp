@@ -11,6 +11,7 @@
 #include <vector>
 
 using testing_support::Rgb;
+using testing_support::filterResult;
 using testing_support::pixelsOf;
 using testing_support::setPicture;
 
@@ -62,13 +63,9 @@ TEST(Outline, ConvolvesWithTheDirectionalKernel)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         core::RecordingHost host;
-        core::ScopedHost scoped(host);
         host.setProgressRange(0, 2 * c.height);   // as the command sets it
-        CQvImage image;
-        setPicture(image, c.width, c.height, c.in);
-        edge::DrawOutline(image, c.direction, c.sensitivity, c.strength);
-        EXPECT_EQ(pixelsOf(image, image.pixels), c.out.empty() ? c.in : c.out);
-        EXPECT_EQ(pixelsOf(image, image.basePixels), c.in) << "the base is only read";
+        const auto outlined = [&c](CQvImage& image) { edge::DrawOutline(image, c.direction, c.sensitivity, c.strength); };
+        EXPECT_EQ(filterResult(host, c.width, c.height, c.in, outlined), c.out.empty() ? c.in : c.out);
         EXPECT_EQ(host.pos, c.steps);
     }
 }

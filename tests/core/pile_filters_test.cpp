@@ -16,6 +16,7 @@
 #include <vector>
 
 using testing_support::Rgb;
+using testing_support::filterResult;
 using testing_support::pixelsOf;
 using testing_support::setPicture;
 
@@ -51,13 +52,10 @@ std::vector<Rgb> onStrip(const Named& m, double step, int add, int maxLength = 4
 {
     core::RecordingHost host;
     host.setProgressRange(0, 1000);
-    core::ScopedHost scoped(host);
-    CQvImage image;
-    setPicture(image, m.columns ? 1 : 5, m.columns ? 5 : 1, P);
-    (image.*m.method)(maxLength, step, 1, add);
-    EXPECT_EQ(pixelsOf(image, image.basePixels), P) << "the base is only read";
+    const std::vector<Rgb> out = filterResult(host, m.columns ? 1 : 5, m.columns ? 5 : 1, P,
+                                              [&](CQvImage& image) { (image.*m.method)(maxLength, step, 1, add); });
     EXPECT_EQ(host.pos, 1) << "one band of size 1";
-    return pixelsOf(image, image.pixels);
+    return out;
 }
 
 // Distinct colours for the wider pictures.

@@ -29,48 +29,25 @@ const Rgb kCommitted{1, 2, 3};
 // Committed picture of f(x, y) (row 0 at the bottom), then pixels set to the marker.
 void makePicture(CQvImage& image, int width, int height, const std::function<Rgb(int, int)>& f)
 {
-    std::vector<Rgb> px;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            px.push_back(f(x, y));
-    setPicture(image, width, height, px);
-    const size_t stride = image.Stride();
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            uint8_t* p = image.pixels + size_t(y) * stride + size_t(x) * 3;
-            p[0] = uint8_t(kCommitted.b);
-            p[1] = uint8_t(kCommitted.g);
-            p[2] = uint8_t(kCommitted.r);
-        }
+    setPicture(image, width, height, testing_support::pixelsFrom(width, height, f));
+    testing_support::markPixels(image, kCommitted);
 }
 
 // A picture drawn as letters, top row first as on the screen; '.' is the committed marker.
 std::vector<Rgb> fromMap(const std::vector<std::string>& topFirst, const std::map<char, Rgb>& colours)
 {
-    std::vector<Rgb> px;
-    for (auto row = topFirst.rbegin(); row != topFirst.rend(); ++row)
-        for (char c : *row)
-            px.push_back(c == '.' ? kCommitted : colours.at(c));
-    return px;
+    return testing_support::pixelsFromMap(topFirst, colours, kCommitted);
 }
 
 // Red 30x, green 40y, blue 7x + 11y + 3: every tile's mean tells where it lies.
 Rgb slopes(int x, int y) { return {30 * x, 40 * y, 7 * x + 11 * y + 3}; }
 
-struct Outcome {
-    std::vector<Rgb> pixels;
-    int pos = 0, steps = 0;
-};
+using Outcome = testing_support::MarkedRun;
 
+// Runs on the committed picture f with pixels set to the marker, so unwritten pixels show.
 Outcome run(int width, int height, const std::function<Rgb(int, int)>& f, const Call& call)
 {
-    core::RecordingHost host;
-    core::ScopedHost scoped(host);
-    host.setProgressRange(0, 100000);
-    CQvImage image;
-    makePicture(image, width, height, f);
-    call(image);
-    return Outcome{pixelsOf(image, image.pixels), host.pos, host.pumps};
+    return testing_support::runOnMarked(width, height, f, kCommitted, call);
 }
 
 } // namespace

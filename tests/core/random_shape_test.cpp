@@ -29,47 +29,17 @@ using Call = std::function<void(CQvImage&)>;
 
 const Rgb kCommitted{1, 2, 3};
 
-std::vector<Rgb> pictureOf(int width, int height, const std::function<Rgb(int, int)>& f)
-{
-    std::vector<Rgb> px;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            px.push_back(f(x, y));
-    return px;
-}
-
-struct Outcome {
-    std::vector<Rgb> pixels;
-    int pos = 0, steps = 0;
-};
+using Outcome = testing_support::MarkedRun;
 
 // Runs on the committed picture f with pixels set to the marker, so unwritten pixels show.
 Outcome run(int width, int height, const std::function<Rgb(int, int)>& f, const Call& call)
 {
-    core::RecordingHost host;
-    core::ScopedHost scoped(host);
-    host.setProgressRange(0, 100000);
-    CQvImage image;
-    setPicture(image, width, height, pictureOf(width, height, f));
-    const size_t stride = image.Stride();
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            uint8_t* p = image.pixels + size_t(y) * stride + size_t(x) * 3;
-            p[0] = uint8_t(kCommitted.b);
-            p[1] = uint8_t(kCommitted.g);
-            p[2] = uint8_t(kCommitted.r);
-        }
-    call(image);
-    return Outcome{pixelsOf(image, image.pixels), host.pos, host.pumps};
+    return testing_support::runOnMarked(width, height, f, kCommitted, call);
 }
 
 std::vector<Rgb> fromMap(const std::vector<std::string>& topFirst, const std::map<char, Rgb>& colours)
 {
-    std::vector<Rgb> px;
-    for (auto row = topFirst.rbegin(); row != topFirst.rend(); ++row)
-        for (char c : *row)
-            px.push_back(c == '.' ? kCommitted : colours.at(c));
-    return px;
+    return testing_support::pixelsFromMap(topFirst, colours, kCommitted);
 }
 
 // Red 30x, green 10y, blue 7x + 11y + 3.
@@ -195,7 +165,7 @@ TEST(RandomShapeMosaics, ProgressSameTilesEveryRunAndCountsBelowOne)
         const Outcome first = run(c.width, c.height, gradient, c.call);
         const Outcome second = run(c.width, c.height, gradient, c.call);
         EXPECT_EQ(first.pixels, second.pixels);
-        EXPECT_NE(first.pixels, pictureOf(c.width, c.height, gradient));
+        EXPECT_NE(first.pixels, testing_support::pixelsFrom(c.width, c.height, gradient));
         EXPECT_EQ(first.steps, c.steps);
         EXPECT_EQ(first.pos, c.steps);
         if (c.sameGrid) {
@@ -221,11 +191,11 @@ TEST(RandomShapeMosaics, AGridTooLargeToHoldFailsAsAnAllocation)
     core::RecordingHost host;
     core::ScopedHost scoped(host);
     CQvImage image;
-    setPicture(image, 5, 4, pictureOf(5, 4, slopes));
+    setPicture(image, 5, 4, testing_support::pixelsFrom(5, 4, slopes));
     core::CrtRand::seed(99);
     EXPECT_THROW(image.RandomQuadMosaic(INT_MAX, INT_MAX), std::bad_alloc);
     EXPECT_THROW(image.RandomTriangleMosaic(INT_MAX, 1), std::bad_alloc);
-    EXPECT_EQ(pixelsOf(image, image.pixels), pictureOf(5, 4, slopes));
+    EXPECT_EQ(pixelsOf(image, image.pixels), testing_support::pixelsFrom(5, 4, slopes));
     EXPECT_EQ(host.pumps, 0);
     core::CrtRand::seed(99);
     const int afterSeed = core::CrtRand::next();

@@ -12,22 +12,13 @@
 #include <string>
 #include <vector>
 
+using testing_support::pixelsFrom;
 using testing_support::pixelsOf;
 using testing_support::Rgb;
+using testing_support::rgbAt;
 using testing_support::setPicture;
 
 namespace {
-
-std::vector<Rgb> pictureOf(int w, int h, const std::function<Rgb(int, int)>& f)
-{
-    std::vector<Rgb> px;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            px.push_back(f(x, y));
-    return px;
-}
-
-Rgb at(const std::vector<Rgb>& px, int w, int x, int y) { return px[size_t(y) * size_t(w) + size_t(x)]; }
 
 // Three planes: every window of radius r around an inside pixel holds v + s for the offsets
 // s = 10dx + 3dy (blue and, mirrored, red) or 3dx + 10dy (green), a set symmetric about 0.
@@ -82,7 +73,7 @@ TEST(RankFilter, RanksOfInsideWindowsAtEveryRadius)
     for (const Case& c : cases) {
         if (2 * c.radius >= w)
             continue;
-        const std::vector<Rgb> in = pictureOf(w, h, plane);
+        const std::vector<Rgb> in = pixelsFrom(w, h, plane);
         CQvImage img;
         setPicture(img, w, h, in);
         img.RankFilter(c.radius, c.rank);
@@ -91,7 +82,7 @@ TEST(RankFilter, RanksOfInsideWindowsAtEveryRadius)
             for (int x = c.radius; x < w - c.radius; ++x) {
                 const Rgb v = plane(x, y);
                 const Rgb want{v.r + c.shift, v.g + c.shift, v.b + c.shift};
-                ASSERT_EQ(at(out, w, x, y), want)
+                ASSERT_EQ(rgbAt(out, w, x, y), want)
                     << "width " << w << " radius " << c.radius << " rank " << c.rank << " at (" << x << ", " << y
                     << ")";
             }
@@ -104,7 +95,7 @@ TEST(RankFilter, LeftEdgeTakesTheReflectionThroughTheCentre)
     // pixel: blue -3 0 3 7 7 10 10 13 13, green -10 -7 -7 0 3 3 10 13 13,
     // red -13 -13 -10 -10 -7 -7 -3 0 3.
     const int w = 6, h = 5;
-    const std::vector<Rgb> in = pictureOf(w, h, plane);
+    const std::vector<Rgb> in = pixelsFrom(w, h, plane);
     struct Case {
         int rank;
         Rgb shift;   // red, green, blue
@@ -116,7 +107,7 @@ TEST(RankFilter, LeftEdgeTakesTheReflectionThroughTheCentre)
         const std::vector<Rgb> out = pixelsOf(img, img.pixels);
         for (int y = 1; y < h - 1; ++y) {
             const Rgb v = plane(0, y);
-            EXPECT_EQ(at(out, w, 0, y), (Rgb{v.r + c.shift.r, v.g + c.shift.g, v.b + c.shift.b}))
+            EXPECT_EQ(rgbAt(out, w, 0, y), (Rgb{v.r + c.shift.r, v.g + c.shift.g, v.b + c.shift.b}))
                 << "rank " << c.rank << " row " << y;
         }
     }
@@ -166,7 +157,7 @@ TEST(RankFilter, UniformPictureStaysForEveryRadiusAndRank)
 
 TEST(RankFilter, RadiusZeroCopiesAtRankZeroOnly)
 {
-    const std::vector<Rgb> in = pictureOf(5, 3, plane);
+    const std::vector<Rgb> in = pixelsFrom(5, 3, plane);
     CQvImage img;
     setPicture(img, 5, 3, in);
     CQvImage::FreeBuffer(img.pixels);
@@ -186,7 +177,7 @@ TEST(RankFilter, ParametersThatWouldBreakItReturnAtOnce)
     struct Case {
         int radius, rank;
     };
-    const std::vector<Rgb> in = pictureOf(6, 5, plane);
+    const std::vector<Rgb> in = pixelsFrom(6, 5, plane);
     for (const Case& c : {Case{-1, 0}, Case{-1, 4}, Case{1, -1}, Case{0, -1}, Case{1, 9}, Case{1, 48}, Case{2, 25},
                           Case{-5, -5}}) {
         core::RecordingHost rec;
@@ -219,7 +210,7 @@ TEST(RankFilter, OneProgressStepPerRow)
     core::ScopedHost scoped(rec);
     rec.setProgressRange(0, 200);
     CQvImage img;
-    setPicture(img, 3, 100, pictureOf(3, 100, [](int x, int y) { return Rgb{x, y, 2 * y}; }));
+    setPicture(img, 3, 100, pixelsFrom(3, 100, [](int x, int y) { return Rgb{x, y, 2 * y}; }));
     img.RankFilter(1, 4);
     EXPECT_EQ(rec.pos, 100);
     EXPECT_EQ(rec.pumps, 100);

@@ -6,6 +6,7 @@
 #include "core/RecordingHost.h"
 #include "image/QvImage.h"
 
+#include "support/FilterHost.h"
 #include "support/PixelGrid.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 
 using testing_support::allPixels;
 using testing_support::Bgr;
+using testing_support::FirstDrainHost;
 using testing_support::makePicture;
 using testing_support::pixelOf;
 using testing_support::tagOf;
@@ -26,12 +28,7 @@ using testing_support::tags;
 
 namespace {
 
-class ResampleFilters : public ::testing::Test {
-protected:
-    void SetUp() override { host.setProgressRange(0, 100000); }
-    core::RecordingHost host;
-    core::ScopedHost scoped{host};
-};
+class ResampleFilters : public testing_support::FilterHostTest {};
 
 // Column c of a wide picture as a colour: blue the low byte, green the high byte.
 Bgr columnCode(int c) { return Bgr{c & 255, c >> 8, 77}; }
@@ -419,27 +416,6 @@ TEST_F(ResampleFilters, RefusedSizeLeavesThePictureWhole)
         EXPECT_EQ(host.pos, 0);
     }
 }
-
-namespace {
-
-// Notes, at the first drain of events, whether the picture still had an overlay or a mask.
-class FirstDrainHost : public core::RecordingHost {
-public:
-    const CQvImage* img = nullptr;
-    bool seen = false;
-    bool overAtFirstDrain = false, maskAtFirstDrain = false;
-    void pumpEvents() override
-    {
-        if (!seen && img) {
-            seen = true;
-            overAtFirstDrain = img->overPixels != nullptr;
-            maskAtFirstDrain = img->maskPixels != nullptr;
-        }
-        RecordingHost::pumpEvents();
-    }
-};
-
-} // namespace
 
 TEST(ResampleBuffers, OverlayAndMaskOfTheOldSizeGoBeforeTheFirstRowStep)
 {

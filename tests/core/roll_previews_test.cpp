@@ -4,6 +4,7 @@
 #include "core/RecordingHost.h"
 #include "dialogs/tone/RollPreview.h"
 #include "image/QvImage.h"
+#include "support/PreviewPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,9 @@
 #include <functional>
 
 using namespace preview::roll;
+using testing_support::loadTopDown;
+using testing_support::topDownBuffer;
+using testing_support::greyBuffer;
 
 namespace {
 
@@ -31,36 +35,6 @@ void pattern(int x, int y, uint8_t* p)
     p[0] = uint8_t(x * 7 + y * 3);
     p[1] = uint8_t((x * 13) ^ (y * 5));
     p[2] = uint8_t(30 + x * 2 + y * 11);
-}
-
-preview::Buffer filled(int w, int h, uint8_t v)
-{
-    preview::Buffer b(w, h);
-    std::fill(b.bytes.begin(), b.bytes.end(), v);
-    return b;
-}
-
-// A committed picture holding the buffer (row 0 at the top), and the buffer of a picture.
-void load(CQvImage& pic, const preview::Buffer& b)
-{
-    pic.width = b.width;
-    pic.height = b.height;
-    pic.bytesPerPixel = 3;
-    pic.bitCount = 24;
-    pic.pixels = CQvImage::AllocPictureBuffer(b.width, b.height);
-    for (int y = 0; y < b.height; ++y)
-        std::copy(b.pixel(0, y), b.pixel(0, y) + size_t(b.width) * 3,
-                  pic.pixels + size_t(b.height - 1 - y) * pic.Stride());
-    pic.CommitToBase();
-}
-
-preview::Buffer shown(const CQvImage& pic)
-{
-    preview::Buffer b(pic.width, pic.height);
-    for (int y = 0; y < pic.height; ++y)
-        std::copy(pic.pixels + size_t(pic.height - 1 - y) * pic.Stride(),
-                  pic.pixels + size_t(pic.height - 1 - y) * pic.Stride() + size_t(pic.width) * 3, b.pixel(0, y));
-    return b;
 }
 
 bool sameColumn(const preview::Buffer& a, int ca, const preview::Buffer& b, int cb)
@@ -113,27 +87,27 @@ TEST(RollPreview, AtScaleOneGivesTheRollFiltersBytes)
         SCOPED_TRACE(testing::Message() << "shade " << s.shade << " angle " << s.angle);
         {
             const edit::RollArguments a = edit::rollArguments(s.shade, s.angle, kW);
-            preview::Buffer out = filled(kW, kH, 0);
+            preview::Buffer out = greyBuffer(kW, kH, 0);
             PreviewRollHorizontal(source, out, 1.0f, a.shading, a.start, kW, kH);
             CQvImage pic;
-            load(pic, source);
+            loadTopDown(pic, source);
             pic.RollHorizontal(a.shading, a.start);
             const int F = int(kW / (2 * 3.14159265358979));
             ASSERT_EQ(pic.width, 2 * F);
-            const preview::Buffer expected = shown(pic);
+            const preview::Buffer expected = topDownBuffer(pic, pic.pixels);
             for (int x = 0; x < 2 * F; ++x)
                 EXPECT_TRUE(sameColumn(out, x, expected, x)) << "column " << x;
         }
         {
             const edit::RollArguments a = edit::rollArguments(s.shade, s.angle, kH);
-            preview::Buffer out = filled(kW, kH, 0);
+            preview::Buffer out = greyBuffer(kW, kH, 0);
             PreviewRollVertical(source, out, 1.0f, a.shading, a.start, kW, kH);
             CQvImage pic;
-            load(pic, source);
+            loadTopDown(pic, source);
             pic.RollVertical(a.shading, a.start);
             const int F = int(kH / (2 * 3.14159265358979));
             ASSERT_EQ(pic.height, 2 * F);
-            const preview::Buffer expected = shown(pic);
+            const preview::Buffer expected = topDownBuffer(pic, pic.pixels);
             for (int y = 0; y < 2 * F; ++y)
                 EXPECT_TRUE(std::equal(out.pixel(0, y), out.pixel(0, y) + kW * 3, expected.pixel(0, y)))
                     << "row " << y;
@@ -156,7 +130,7 @@ TEST(RollPreview, WritesTwoRadiiAndAWholeTurnGivesTheSamePicture)
         SCOPED_TRACE(c.horizontal ? "horizontal" : "vertical");
         const auto run = [&](int angle) {
             const edit::RollArguments a = edit::rollArguments(0, angle, c.extent * 2);
-            preview::Buffer out = filled(kPaneW, kPaneH, 7);
+            preview::Buffer out = greyBuffer(kPaneW, kPaneH, 7);
             (c.horizontal ? PreviewRollHorizontal : PreviewRollVertical)(source, out, f, a.shading, a.start, kW, kH,
                                                                          nullptr);
             return out;
@@ -187,7 +161,7 @@ TEST(RollPreview, WritesTwoRadiiAndAWholeTurnGivesTheSamePicture)
 TEST(RollPreview, ShadingDrivesTheEdgesTowardWhiteOrBlackAndLeavesTheFront)
 {
     constexpr int kW = 80, kH = 60;
-    const preview::Buffer source = filled(kW, kH, 120);
+    const preview::Buffer source = greyBuffer(kW, kH, 120);
     struct Case {
         bool horizontal;
         int shade;
@@ -218,7 +192,7 @@ TEST(TurnPreview, AngleZeroKeepsThePictureAndNearlyARightAngleShowsTheBackground
     for (bool horizontal : {true, false}) {
         SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
         const auto run = [&](double x, int angle) {
-            preview::Buffer out = filled(kW, kH, 7);
+            preview::Buffer out = greyBuffer(kW, kH, 7);
             (horizontal ? PreviewTurnHorizontal : PreviewTurnVertical)(source, out, x, angle, green, kW, kH, nullptr);
             return out;
         };
@@ -244,7 +218,7 @@ TEST(TurnPreview, AngleZeroKeepsThePictureAndNearlyARightAngleShowsTheBackground
 TEST(TurnPreview, ShadeBrightensOneHalfAndDarkensTheOther)
 {
     constexpr int kW = 40, kH = 30;
-    const preview::Buffer source = filled(kW, kH, 100);
+    const preview::Buffer source = greyBuffer(kW, kH, 100);
     struct Case {
         bool horizontal;
         double x;

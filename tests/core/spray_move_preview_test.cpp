@@ -17,15 +17,11 @@ namespace {
 // A pane buffer whose pixels all differ from their neighbours, row 0 at the top.
 preview::Buffer paneBuffer(int w, int h)
 {
-    preview::Buffer b(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            uint8_t* p = b.pixel(x, y);
-            p[0] = uint8_t(x * 7 + y * 3);
-            p[1] = uint8_t((x * 13) ^ (y * 5));
-            p[2] = uint8_t(20 + x + y * 11);
-        }
-    return b;
+    return generatedBuffer(w, h, [](int x, int y, uint8_t* p) {
+        p[0] = uint8_t(x * 7 + y * 3);
+        p[1] = uint8_t((x * 13) ^ (y * 5));
+        p[2] = uint8_t(20 + x + y * 11);
+    });
 }
 
 // Rows turned over.

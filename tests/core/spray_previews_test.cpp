@@ -5,6 +5,7 @@
 #include "core/RecordingHost.h"
 #include "dialogs/effects/SprayPreview.h"
 #include "image/QvImage.h"
+#include "support/PreviewCrop.h"
 #include "support/PreviewPicture.h"
 
 #include <gtest/gtest.h>
@@ -18,44 +19,19 @@
 
 namespace sp = preview::spray;
 using preview::Buffer;
+using testing_support::Bgr;
+using testing_support::uniformCrop;
 
 namespace {
 
-struct Bgr {
-    int b = 0, g = 0, r = 0;
-    bool operator==(const Bgr&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Bgr& p)
-{
-    return os << "(b " << p.b << ", g " << p.g << ", r " << p.r << ")";
-}
-
+// Spray's crops are described by row i and column j: f(i, j) is pixel (j, i).
 Buffer crop(int w, int h, const std::function<Bgr(int, int)>& f)
 {
-    Buffer b(w, h);
-    for (int i = 0; i < h; ++i)
-        for (int j = 0; j < w; ++j) {
-            const Bgr c = f(i, j);
-            uint8_t* p = b.pixel(j, i);
-            p[0] = uint8_t(c.b);
-            p[1] = uint8_t(c.g);
-            p[2] = uint8_t(c.r);
-        }
-    return b;
-}
-
-Buffer uniform(int w, int h, Bgr c)
-{
-    return crop(w, h, [c](int, int) { return c; });
+    return testing_support::cropOf(w, h, [&f](int x, int y) { return f(y, x); });
 }
 
 // Pixel (row i, column j).
-Bgr at(const Buffer& b, int i, int j)
-{
-    const uint8_t* p = b.pixel(j, i);
-    return Bgr{p[0], p[1], p[2]};
-}
+Bgr at(const Buffer& b, int i, int j) { return testing_support::pixelAt(b, j, i); }
 
 // A colour that names its position in a crop up to 256 × 256: blue the column, green the row.
 Bgr tagOf(int i, int j) { return Bgr{j, i, 77}; }
@@ -286,7 +262,7 @@ TEST(SprayPreviews, WorkOnTheRegionAtTheTopLeftAndRepaintAlikeWhateverRanBefore)
 {
     const Buffer region = fixture(9, 6);
     // The pane: the region at its top-left, grey around it.
-    Buffer pane = uniform(14, 11, Bgr{90, 91, 92});
+    Buffer pane = uniformCrop(14, 11, Bgr{90, 91, 92});
     for (int i = 0; i < 6; ++i)
         for (int j = 0; j < 9; ++j)
             std::copy(region.pixel(j, i), region.pixel(j, i) + 3, pane.pixel(j, i));
@@ -327,7 +303,7 @@ TEST(SprayPreviews, ScatterAndSandCasesOnSmallCrops)
     const Bgr grey{120, 140, 160};
     for (const auto& [w, h] : {std::pair{1, 12}, std::pair{6, 5}}) {
         SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
-        const Buffer flat = uniform(w, h, grey);
+        const Buffer flat = uniformCrop(w, h, grey);
         const Buffer sand =
             routineOn([](auto& s, auto& d, int w, int h) { sp::PreviewSandPaint(s, d, 3, w, h); }, flat);
         const Buffer white = routineOn(
@@ -517,7 +493,7 @@ TEST(SprayPreviews, DisplacementOilAndNoiseCases)
     }
     // Noise on mid-grey: ±50 gives 78 or 178 in every channel, ±255 black or white.
     {
-        const Buffer grey = uniform(16, 12, Bgr{128, 128, 128});
+        const Buffer grey = uniformCrop(16, 12, Bgr{128, 128, 128});
         const Buffer colour =
             routineOn([](auto& s, auto& d, int w, int h) { sp::PreviewNoiseFullColor(s, d, 50, w, h); }, grey);
         std::set<int> seen;
@@ -544,7 +520,7 @@ TEST(SprayPreviews, EdgesOnOneColour)
     // No luma differs, so the luma edges change nothing; every exclusive or is 0, below any
     // threshold, so the image-colour edge whitens all but the bottom row and right column.
     const Bgr c{40, 150, 220};
-    const Buffer flat = uniform(6, 5, c);
+    const Buffer flat = uniformCrop(6, 5, c);
     EXPECT_EQ(routineOn([](auto& s, auto& d, int w, int h) { sp::PreviewEdgeByShade(s, d, 1, 100, w, h); }, flat),
               flat);
     EXPECT_EQ(routineOn([](auto& s, auto& d, int w, int h) { sp::PreviewEdgeInColor(s, d, 1, kColour, w, h); }, flat),
@@ -618,7 +594,7 @@ TEST(SprayPreviews, GlowPassesReadThePreviousPassWithTheCropInTheMargin)
     // Radius 0 and radius 1 (every offset 0) scatter nothing alike; on one colour the blur
     // keeps the colour.
     const Buffer fx = fixture(16, 14);
-    const Buffer flat = uniform(16, 14, Bgr{30, 180, 90});
+    const Buffer flat = uniformCrop(16, 14, Bgr{30, 180, 90});
     for (const auto& [name, a0, a1, onFlat] :
          std::vector<std::tuple<std::string, Routine, Routine, Bgr>>{
              {"pearl", [](auto& s, auto& d, int w, int h) { sp::PreviewPearl(s, d, 0, w, h); },
@@ -632,7 +608,7 @@ TEST(SprayPreviews, GlowPassesReadThePreviousPassWithTheCropInTheMargin)
          }) {
         SCOPED_TRACE(name);
         EXPECT_EQ(routineOn(a0, fx), routineOn(a1, fx));
-        EXPECT_EQ(routineOn(a0, flat), uniform(16, 14, onFlat));
+        EXPECT_EQ(routineOn(a0, flat), uniformCrop(16, 14, onFlat));
     }
 }
 

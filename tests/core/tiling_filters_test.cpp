@@ -4,6 +4,7 @@
 #include "core/RecordingHost.h"
 #include "image/QvImage.h"
 
+#include "support/FilterHost.h"
 #include "support/PixelGrid.h"
 
 #include <gtest/gtest.h>
@@ -23,12 +24,7 @@ using testing_support::tags;
 
 namespace {
 
-class TilingFilters : public ::testing::Test {
-protected:
-    void SetUp() override { host.setProgressRange(0, 100000); }
-    core::RecordingHost host;
-    core::ScopedHost scoped{host};
-};
+class TilingFilters : public testing_support::FilterHostTest {};
 
 using HalfFlip = void (CQvImage::*)();
 using Tiling = void (CQvImage::*)(int);

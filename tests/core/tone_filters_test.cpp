@@ -18,28 +18,8 @@ using testing_support::setPicture;
 
 namespace {
 
-struct Case {
-    const char* what;
-    std::vector<Rgb> in;
-    std::function<void(CQvImage&)> run;
-    std::vector<Rgb> out;
-};
-
 // Runs each case on a one-row picture of its pixels, as a filter command does.
-void runTable(const std::vector<Case>& cases)
-{
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        core::RecordingHost host;
-        core::ScopedHost scoped(host);
-        CQvImage image;
-        setPicture(image, int(c.in.size()), 1, c.in);
-        c.run(image);
-        ASSERT_NE(image.pixels, nullptr);
-        EXPECT_EQ(pixelsOf(image, image.pixels), c.out);
-        EXPECT_EQ(pixelsOf(image, image.basePixels), c.in) << "the base is only read";
-    }
-}
+void runTable(const std::vector<testing_support::RowCase>& cases) { testing_support::runRowTable(cases); }
 
 const Rgb kSample{10, 200, 100};
 
@@ -238,15 +218,5 @@ TEST(ToneFilters, OneRowStepPerRow)
         {"Posterize", [](CQvImage& p) { p.Posterize(3); }},
         {"Threshold", [](CQvImage& p) { p.Threshold(3); }},
     };
-    for (const auto& [name, run] : methods) {
-        core::RecordingHost host;
-        host.setProgressRange(0, 200);
-        core::ScopedHost scoped(host);
-        CQvImage image;
-        setPicture(image, 2, 3, std::vector<Rgb>(6, kSample));
-        run(image);
-        EXPECT_EQ(host.pos, 3) << name;
-        EXPECT_EQ(host.pumps, 3) << name;
-        EXPECT_EQ(host.waitDepth, 0) << name;
-    }
+    testing_support::expectOneRowStepPerRow(methods, kSample);
 }

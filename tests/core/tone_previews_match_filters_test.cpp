@@ -4,45 +4,19 @@
 #include "dialogs/tone/SingleHuePreview.h"
 #include "dialogs/tone/ToneAdjustPreview.h"
 #include "image/QvImage.h"
+#include "support/PreviewPicture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
 
+using testing_support::loadEveryByteValue;
+using testing_support::topDownBuffer;
+
 namespace {
 
 constexpr int kW = 256, kH = 4;
-
-// Every byte value in each channel, mixed differently in each row.
-void makePicture(CQvImage& pic)
-{
-    pic.width = kW;
-    pic.height = kH;
-    pic.bytesPerPixel = 3;
-    pic.bitCount = 24;
-    pic.pixels = CQvImage::AllocPictureBuffer(kW, kH);
-    for (int r = 0; r < kH; ++r)
-        for (int x = 0; x < kW; ++x) {
-            uint8_t* p = pic.pixels + size_t(r) * pic.Stride() + size_t(x) * 3;
-            p[0] = uint8_t(x);
-            p[1] = uint8_t(x * 7 + r * 50);
-            p[2] = uint8_t(x * 13 + r * 100 + 5);
-        }
-    pic.CommitToBase();
-}
-
-// A buffer's rows top-down, as the preview sees the picture.
-preview::Buffer topDown(const CQvImage& pic, const uint8_t* buffer)
-{
-    preview::Buffer b(pic.width, pic.height);
-    for (int y = 0; y < pic.height; ++y)
-        for (int x = 0; x < pic.width; ++x) {
-            const uint8_t* p = buffer + size_t(pic.height - 1 - y) * pic.Stride() + size_t(x) * 3;
-            std::copy(p, p + 3, b.pixel(x, y));
-        }
-    return b;
-}
 
 struct Result {
     preview::Buffer preview, filter;
@@ -54,13 +28,13 @@ Result runBoth(const std::function<void(const preview::Buffer&, preview::Buffer&
     core::RecordingHost host;
     core::ScopedHost scoped(host);
     CQvImage pic;
-    makePicture(pic);
+    loadEveryByteValue(pic, kW, kH);
     Result r;
-    const preview::Buffer source = topDown(pic, pic.basePixels);
+    const preview::Buffer source = topDownBuffer(pic, pic.basePixels);
     r.preview = source;
     routine(source, r.preview);
     filter(pic);
-    r.filter = topDown(pic, pic.pixels);
+    r.filter = topDownBuffer(pic, pic.pixels);
     return r;
 }
 

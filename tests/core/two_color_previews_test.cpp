@@ -5,6 +5,7 @@
 #include "core/RecordingHost.h"
 #include "dialogs/tone/TwoColorPreview.h"
 #include "image/QvImage.h"
+#include "support/PreviewPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 
 namespace tc = preview::two_color;
 
+using testing_support::greyBuffer;
+
 namespace {
 
 struct Rgb {
@@ -22,13 +25,6 @@ struct Rgb {
 };
 
 uint32_t ref(const Rgb& c) { return core::makeColorRef(uint8_t(c.r), uint8_t(c.g), uint8_t(c.b)); }
-
-preview::Buffer solid(int w, int h, int grey)
-{
-    preview::Buffer b(w, h);
-    std::fill(b.bytes.begin(), b.bytes.end(), uint8_t(grey));
-    return b;
-}
 
 bool is(const preview::Buffer& b, int x, int y, const Rgb& c)
 {
@@ -79,25 +75,8 @@ TEST(TwoColorPreviews, TwoColorGivesTheFiltersBytes)
     core::ScopedHost scoped(host);
     constexpr int kW = 256, kH = 3;
     CQvImage pic;
-    pic.width = kW;
-    pic.height = kH;
-    pic.bytesPerPixel = 3;
-    pic.bitCount = 24;
-    pic.pixels = CQvImage::AllocPictureBuffer(kW, kH);
-    for (int r = 0; r < kH; ++r)
-        for (int x = 0; x < kW; ++x) {
-            uint8_t* p = pic.pixels + size_t(r) * pic.Stride() + size_t(x) * 3;
-            p[0] = uint8_t(x);
-            p[1] = uint8_t(x * 7 + r * 50);
-            p[2] = uint8_t(x * 13 + r * 100 + 5);
-        }
-    pic.CommitToBase();
-    preview::Buffer source(kW, kH);
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            const uint8_t* p = pic.basePixels + size_t(kH - 1 - y) * pic.Stride() + size_t(x) * 3;
-            std::copy(p, p + 3, source.pixel(x, y));
-        }
+    testing_support::loadEveryByteValue(pic, kW, kH);
+    const preview::Buffer source = testing_support::topDownBuffer(pic, pic.basePixels);
     const std::pair<Rgb, Rgb> pairs[] = {
         {{255, 255, 255}, {0, 0, 255}}, {{0, 0, 0}, {255, 255, 255}}, {{17, 200, 93}, {250, 3, 128}}};
     for (const auto& [light, dark] : pairs) {
@@ -211,7 +190,7 @@ TEST(TwoColorPreviews, LinearGradationsAndFadesAtTheEndsOfTheBiasRange)
         for (const Base& base : kBases) {
             if (!c.gradation && base.white)
                 continue;
-            const preview::Buffer source = c.gradation ? solid(kW, kH, base.white ? 0 : 255) : solid(kW, kH, 100);
+            const preview::Buffer source = c.gradation ? greyBuffer(kW, kH, base.white ? 0 : 255) : greyBuffer(kW, kH, 100);
             preview::Buffer out(kW, kH);
             c.run(source, out, c.bias, base.white);
             for (int y = 0; y < kH; ++y)
@@ -232,7 +211,7 @@ TEST(TwoColorPreviews, CircleReachesColourTwoAtTheFarthestCornerOrAtHalfItsDista
     const Rgb c1{255, 0, 255}, c2{0, 255, 0};
     for (const Base& base : kBases)
         for (double bias : {1.0, 0.5}) {
-            const preview::Buffer source = solid(kW, kH, base.white ? 0 : 255);
+            const preview::Buffer source = greyBuffer(kW, kH, base.white ? 0 : 255);
             preview::Buffer out(kW, kH);
             (base.white ? tc::PreviewCircleWhite : tc::PreviewCircleBlack)(source, out, ref(c1), ref(c2), 0, 0, bias,
                                                                          kW, kH, nullptr);
@@ -281,7 +260,7 @@ TEST(TwoColorPreviews, DistancePairsCentreColourOneAndReachColourTwoAtTheirLarge
     };
     for (const Case& c : cases)
         for (const Base& base : kBases) {
-            const preview::Buffer source = solid(c.w, c.h, base.white ? 0 : 255);
+            const preview::Buffer source = greyBuffer(c.w, c.h, base.white ? 0 : 255);
             preview::Buffer out(c.w, c.h);
             (base.white ? c.white : c.black)(source, out, ref(c1), ref(c2), c.px, c.py, 1.0, c.w, c.h, nullptr);
             for (int y = 0; y < c.h; ++y)

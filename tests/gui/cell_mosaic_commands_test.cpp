@@ -12,8 +12,7 @@
 #include "dialogs/effects/TwillDlg.h"
 #include "image/QvImage.h"
 #include "platform/InputBlocker.h"
-#include "support/MosaicAppFixture.h"
-#include "support/PreviewDialogDriver.h"
+#include "support/EditCommandFixture.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -153,41 +152,10 @@ const Case kCases[] = {
      [](CQvImage& p) { p.PyramidEffect(40, 80, 15, 30); }, "四角錘", 2},
 };
 
-class CellMosaicCommandsTest : public testing_support::MosaicAppFixture {
+class CellMosaicCommandsTest : public testing_support::EditCommandFixture {
 protected:
-    CellMosaicCommandsTest() : MosaicAppFixture("kuorin-cell-mosaics") {}
+    CellMosaicCommandsTest() : EditCommandFixture("kuorin-cell-mosaics") {}
 
-    void TearDown() override
-    {
-        edit::setDialogRunner({});
-        MosaicAppFixture::TearDown();
-    }
-
-    void openPicture(int w, int h)
-    {
-        delete doc->viewImage;
-        doc->viewImage = testing_support::MakeGeneratedPicture(w, h);
-    }
-    QByteArray pixels() const
-    {
-        const CQvImage* p = doc->viewImage;
-        return QByteArray(reinterpret_cast<const char*>(p->pixels), int(p->BufferSize()));
-    }
-    // The method run directly on a copy of the shown picture (away from the main window's
-    // bar and input).
-    QByteArray expected(const std::function<void(CQvImage&)>& method) const
-    {
-        core::RecordingHost quiet;
-        quiet.setProgressRange(0, 1 << 30);
-        core::ScopedHost scoped(quiet);
-        const CQvImage& p = *doc->viewImage;
-        CQvImage copy(p.width, p.height, 0, 0, 0);
-        copy.EnsurePixels();
-        std::memcpy(copy.pixels, p.pixels, p.BufferSize());
-        copy.CommitToBase();
-        method(copy);
-        return QByteArray(reinterpret_cast<const char*>(copy.pixels), int(copy.BufferSize()));
-    }
     QString lastRow() const { return frame->GetListText(frame->GetListCount() - 1); }
 };
 

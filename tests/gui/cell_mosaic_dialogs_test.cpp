@@ -27,24 +27,10 @@
 
 using namespace res;
 using testing_support::PreviewDialogDriver;
+using testing_support::SliderState;
+using testing_support::stateOf;
 
 namespace {
-
-struct SliderState {
-    int low, high, pos;
-    bool operator==(const SliderState&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const SliderState& s)
-{
-    return os << s.pos << " in " << s.low << " .. " << s.high;
-}
-
-SliderState stateOf(const PreviewDialogDriver& driver, int id)
-{
-    const QSlider* s = driver.slider(id);
-    return {s->minimum(), s->maximum(), s->value()};
-}
 
 QString editText(const dialogs::PreviewDialog& d, int id) { return d.item<QLineEdit>(id)->text(); }
 bool checked(const dialogs::PreviewDialog& d, int id) { return d.item<QAbstractButton>(id)->isChecked(); }

@@ -17,8 +17,7 @@
 #include "filters/Kernels.h"
 #include "image/QvImage.h"
 #include "platform/InputBlocker.h"
-#include "support/MosaicAppFixture.h"
-#include "support/PreviewDialogDriver.h"
+#include "support/EditCommandFixture.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -34,14 +33,10 @@
 
 namespace {
 
-using Answer = std::function<void(QDialog&)>;
-using Method = std::function<void(CQvImage&)>;
-
-template <class Dlg>
-Answer answer(std::function<void(Dlg&)> set)
-{
-    return [set](QDialog& d) { set(dynamic_cast<Dlg&>(d)); };
-}
+using testing_support::answer;
+using testing_support::bufferBytes;
+using Answer = testing_support::DialogScript;
+using Method = testing_support::PictureMethod;
 
 Answer colorAdjust(int v1, int v2, int v3)
 {
@@ -72,28 +67,9 @@ Answer shakeDirection(int direction)
     return answer<CDirectionalShakeDlg>([=](CDirectionalShakeDlg& d) { d.direction = direction; });
 }
 
-// The mode a dialog was given before it ran (-1: it has none).
-int modeOf(QDialog& d)
-{
-    if (auto* c = dynamic_cast<CColorAdjustDlg*>(&d))
-        return c->mode;
-    if (auto* t = dynamic_cast<CToneAdjustDlg*>(&d))
-        return t->mode;
-    if (auto* b = dynamic_cast<CBlurDlg*>(&d))
-        return b->mode;
-    if (auto* u = dynamic_cast<CUnsharpMaskDlg*>(&d))
-        return u->mode;
-    return -1;
-}
-
 void convolve(CQvImage& p, const core::SquareKernel& k, int n, int divisor)
 {
     p.Convolve(k.weights.data(), n, divisor);
-}
-
-QByteArray bytes(const uint8_t* buffer, size_t size)
-{
-    return buffer ? QByteArray(reinterpret_cast<const char*>(buffer), int(size)) : QByteArray();
 }
 
 // A host that notes the stored stripe colour when the pattern's first row is painted.
@@ -113,57 +89,21 @@ public:
 constexpr int kWidth = 32;
 constexpr int kHeight = 24;
 
-class ColorBlurStripeCommandsTest : public testing_support::MosaicAppFixture {
+class ColorBlurStripeCommandsTest : public testing_support::EditCommandFixture {
 protected:
-    ColorBlurStripeCommandsTest() : MosaicAppFixture("kuorin-tone-commands") {}
-
-    void SetUp() override
+    ColorBlurStripeCommandsTest()
+        : EditCommandFixture("kuorin-tone-commands",
+                             &testing_support::modeOf<CColorAdjustDlg, CToneAdjustDlg, CBlurDlg, CUnsharpMaskDlg>)
     {
-        MosaicAppFixture::SetUp();
-        edit::setDialogRunner([this](QDialog& d) {
-            ++dialogRuns;
-            dialogClass = d.metaObject()->className();
-            dialogMode = modeOf(d);
-            ranFillMember = &d == &doc->fillDlg;
-            if (script)
-                script(d);
-            return answerOk;
-        });
-    }
-    void TearDown() override
-    {
-        edit::setDialogRunner({});
-        MosaicAppFixture::TearDown();
     }
 
-    // A generated picture; it comes with a base layer.
-    void openPicture(int w = kWidth, int h = kHeight)
-    {
-        delete doc->viewImage;
-        doc->viewImage = testing_support::MakeGeneratedPicture(w, h);
-    }
-    CQvImage& picture() const { return *doc->viewImage; }
-    QByteArray pixels() const { return bytes(picture().pixels, picture().BufferSize()); }
-    // What a method makes of the shown picture once it is committed (away from the main
-    // window's bar and input).
+    void noteDialog(QDialog& d) override { ranFillMember = &d == &doc->fillDlg; }
+
+    void openPicture(int w = kWidth, int h = kHeight) { EditCommandFixture::openPicture(w, h); }
+    // What a method makes of the shown picture once it is committed: every buffer of it.
     std::unique_ptr<CQvImage> expected(const Method& method) const
     {
-        core::RecordingHost quiet;
-        core::ScopedHost scoped(quiet);
-        const CQvImage& p = picture();
-        auto copy = std::make_unique<CQvImage>(p.width, p.height, 0, 0, 0);
-        copy->EnsurePixels();
-        std::memcpy(copy->pixels, p.pixels, p.BufferSize());
-        copy->CommitToBase();
-        method(*copy);
-        return copy;
-    }
-    QStringList rows() const
-    {
-        QStringList texts;
-        for (int i = 0; i < frame->GetListCount(); ++i)
-            texts << frame->GetListText(i);
-        return texts;
+        return testing_support::methodOnCopy(picture(), method);
     }
     int stored(const char* key) const
     {
@@ -183,17 +123,7 @@ protected:
             n += call.kind == platform::ScriptedPrompts::Kind::Color;
         return n;
     }
-    void expectWindowFree() const
-    {
-        EXPECT_FALSE(platform::InputBlocker::isBlocked());
-        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    }
 
-    Answer script;
-    bool answerOk = true;
-    int dialogRuns = 0;
-    std::string dialogClass;
-    int dialogMode = -2;
     bool ranFillMember = false;
 };
 
@@ -319,10 +249,7 @@ TEST_F(ColorBlurStripeCommandsTest, EveryCommandRunsItsDialogAndMethodAsOneStep)
         openPicture();
         const QByteArray before = pixels();
         const std::unique_ptr<CQvImage> want = expected(c.method);
-        script = c.answer;
-        dialogRuns = 0;
-        dialogClass.clear();
-        dialogMode = -2;
+        scriptNext(c.answer);
         if (c.color)
             prompts.colorAnswers.push_back(*c.color);
         frame->SetProgressRange(0, kUntouchedRange);
@@ -331,21 +258,19 @@ TEST_F(ColorBlurStripeCommandsTest, EveryCommandRunsItsDialogAndMethodAsOneStep)
         ASSERT_TRUE(send(c.id));
 
         if (c.dialog) {
-            EXPECT_EQ(dialogRuns, 1);
-            EXPECT_EQ(dialogClass, c.dialog);
-            EXPECT_EQ(dialogMode, c.mode);
+            expectOneDialog(c.dialog, c.mode);
             EXPECT_EQ(ranFillMember, c.id == res::ID_EDIT_FILL);
         } else {
             EXPECT_EQ(dialogRuns, 0);
         }
         if (c.overlay) {
             EXPECT_EQ(pixels(), before);
-            EXPECT_EQ(bytes(picture().overPixels, picture().BufferSize()),
-                      bytes(want->overPixels, want->BufferSize()));
+            EXPECT_EQ(bufferBytes(picture().overPixels, picture().BufferSize()),
+                      bufferBytes(want->overPixels, want->BufferSize()));
             ASSERT_NE(picture().maskPixels, nullptr);
             EXPECT_EQ(picture().maskPixels[0], 255);
         } else {
-            EXPECT_EQ(pixels(), bytes(want->pixels, want->BufferSize()));
+            EXPECT_EQ(pixels(), bufferBytes(want->pixels, want->BufferSize()));
             EXPECT_EQ(pixels() == before, c.unchanged);
         }
         EXPECT_EQ(doc->historyNewest, newest + 1);

@@ -14,6 +14,7 @@
 #include "platform/Profile.h"
 #include "platform/ScriptedPrompts.h"
 #include "resources/Ids.h"
+#include "support/FrameList.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -165,13 +166,7 @@ protected:
     void add(const edit::EditCommand& row) { edit::RegisterEditCommand(*doc, row); }
     static bool send(int id) { return CommandRouter::instance().execute(id); }
 
-    QStringList rows() const
-    {
-        QStringList texts;
-        for (int i = 0; i < frame->GetListCount(); ++i)
-            texts << frame->GetListText(i);
-        return texts;
-    }
+    QStringList rows() const { return testing_support::listTexts(*frame); }
     int selectedRow() const
     {
         for (int i = 0; i < frame->GetListCount(); ++i)

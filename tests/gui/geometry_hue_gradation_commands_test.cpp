@@ -16,8 +16,8 @@
 #include "image/QvImage.h"
 #include "platform/InputBlocker.h"
 #include "platform/OutOfMemory.h"
-#include "support/MosaicAppFixture.h"
-#include "support/PreviewDialogDriver.h"
+#include "support/EditCommandFixture.h"
+#include "support/PaintedArea.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -45,20 +45,8 @@ struct Seen {
     QString caption;
 };
 
-int modeOf(QDialog& d)
-{
-    if (auto* r = dynamic_cast<CResizeDlg*>(&d))
-        return r->mode;
-    if (auto* r = dynamic_cast<CReducedImageDlg*>(&d))
-        return r->mode;
-    if (auto* r = dynamic_cast<CRollDlg*>(&d))
-        return r->mode;
-    if (auto* t = dynamic_cast<CTwoColorDlg*>(&d))
-        return t->mode;
-    if (auto* h = dynamic_cast<CHueGradationDlg*>(&d))
-        return h->mode;
-    return -1;
-}
+constexpr auto modeOf =
+    &testing_support::modeOf<CResizeDlg, CReducedImageDlg, CRollDlg, CTwoColorDlg, CHueGradationDlg>;
 
 std::optional<QSize> sizeOf(QDialog& d)
 {
@@ -83,8 +71,9 @@ Shot shotOf(const CQvImage& p)
     return {p.width, p.height, QByteArray(reinterpret_cast<const char*>(p.pixels), int(p.BufferSize()))};
 }
 
-using Script = std::function<void(QDialog&)>;
-using Method = std::function<void(CQvImage&)>;
+using Script = testing_support::DialogScript;
+using Method = testing_support::PictureMethod;
+using testing_support::PaintedArea;
 
 // ----- scripts: what the user changes from the dialog's start values
 
@@ -170,13 +159,13 @@ Script rightColor()
     return [](QDialog& d) { setColor2(dynamic_cast<CTwoColorDlg&>(d), kRight); };
 }
 
-class GeometryHueGradationCommandsTest : public testing_support::MosaicAppFixture {
+class GeometryHueGradationCommandsTest : public testing_support::EditCommandFixture {
 protected:
-    GeometryHueGradationCommandsTest() : MosaicAppFixture("kuorin-geometry") {}
+    GeometryHueGradationCommandsTest() : EditCommandFixture("kuorin-geometry") {}
 
     void SetUp() override
     {
-        MosaicAppFixture::SetUp();
+        EditCommandFixture::SetUp();
         edit::setDialogRunner([this](QDialog& d) {
             Seen s;
             s.className = d.metaObject()->className();
@@ -194,70 +183,19 @@ protected:
             return answerOk;
         });
     }
-    void TearDown() override
-    {
-        edit::setDialogRunner({});
-        MosaicAppFixture::TearDown();
-    }
 
     void openPicture(int w, int h)
     {
-        delete doc->viewImage;
-        doc->viewImage = testing_support::MakeGeneratedPicture(w, h);
+        EditCommandFixture::openPicture(w, h);
         CVelmoraView* view = frame->GetView();
         view->UpdateZoom();
         view->UpdateScrollSizes();
     }
-    // The method called directly on a copy of the shown picture, away from the main
-    // window's bar and input.
-    Shot expected(const Method& method) const
-    {
-        core::RecordingHost quiet;
-        core::ScopedHost scoped(quiet);
-        const CQvImage& p = *doc->viewImage;
-        CQvImage copy(p.width, p.height, 0, 0, 0);
-        copy.EnsurePixels();
-        std::memcpy(copy.pixels, p.pixels, p.BufferSize());
-        copy.CommitToBase();
-        method(copy);
-        return shotOf(copy);
-    }
-    Shot shown() const { return shotOf(*doc->viewImage); }
-    QStringList rows() const
-    {
-        QStringList texts;
-        for (int i = 0; i < frame->GetListCount(); ++i)
-            texts << frame->GetListText(i);
-        return texts;
-    }
-    void expectWindowRestored() const
-    {
-        EXPECT_FALSE(platform::InputBlocker::isBlocked());
-        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    }
+    // The method called directly on a copy of the shown picture.
+    Shot expected(const Method& method) const { return shotOf(*testing_support::methodOnCopy(picture(), method)); }
+    Shot shown() const { return shotOf(picture()); }
 
     std::vector<Seen> seen;
-    Script script;
-    bool answerOk = true;
-};
-
-// Collects what a widget paints.
-class PaintedArea : public QObject {
-public:
-    explicit PaintedArea(QWidget* w) : widget(w) { widget->installEventFilter(this); }
-    ~PaintedArea() override { widget->removeEventFilter(this); }
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-
-private:
-    QWidget* widget;
 };
 
 QRect toQRect(const core::Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
@@ -431,7 +369,7 @@ TEST_F(GeometryHueGradationCommandsTest, EveryRowRunsItsMethodWithItsDialogModeA
         EXPECT_EQ(doc->historyNewest, newest + 1);
         EXPECT_EQ(rows().back(), QString::fromUtf8(c.label));
         EXPECT_EQ(frame->progressBar()->maximum(), c.range);
-        expectWindowRestored();
+        expectWindowFree();
     }
     // Every row of the three families is in the table.
     EXPECT_EQ(covered, familyIds({"GeometryCommands", "HueCommands", "GradationCommands"}));
@@ -646,7 +584,7 @@ TEST_F(GeometryHueGradationCommandsTest, ASizeTheBufferCapRefusesEndsAsTheMemory
         EXPECT_EQ(rows(), rowsBefore);
         EXPECT_EQ(doc->historyNewest, newest);
         EXPECT_EQ(doc->historyCurrent, newest);
-        expectWindowRestored();
+        expectWindowFree();
     }
     // The picture goes on working.
     script = resizeTo(20, 15, 1);
@@ -685,6 +623,6 @@ TEST_F(GeometryHueGradationCommandsTest, CancelInEachDialogLeavesPictureSizeAndH
         EXPECT_EQ(shown(), before);
         EXPECT_EQ(rows(), rowsBefore);
         EXPECT_EQ(doc->historyNewest, 0);
-        expectWindowRestored();
+        expectWindowFree();
     }
 }

@@ -2,6 +2,7 @@
 // nor composed; the current pixels are drawn at the new size.
 #include "core/RecordingHost.h"
 #include "image/QvImage.h"
+#include "support/FilterPicture.h"
 
 #include <QImage>
 #include <QPainter>
@@ -36,15 +37,7 @@ int changed(const QImage& img)
 // A w × h picture: pixels grey 10, base 20, overlay 30, mask 128, layers marked changed.
 void makeLayers(CQvImage& img, int w, int h)
 {
-    img.width = w;
-    img.height = h;
-    img.bytesPerPixel = 3;
-    img.EnsurePixels();
-    std::memset(img.pixels, 10, img.BufferSize());
-    img.FillBase(20, 20, 20);
-    img.CopyBaseToOver();
-    std::memset(img.overPixels, 30, img.BufferSize());
-    img.SetMaskLevel(128);
+    testing_support::makeLayers(img, w, h);
     img.overDirty = 1;
 }
 

@@ -15,8 +15,7 @@
 #include "filters/Kernels.h"
 #include "image/QvImage.h"
 #include "platform/InputBlocker.h"
-#include "support/MosaicAppFixture.h"
-#include "support/PreviewDialogDriver.h"
+#include "support/EditCommandFixture.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -31,14 +30,10 @@
 
 namespace {
 
-using Answer = std::function<void(QDialog&)>;
-using Method = std::function<void(CQvImage&)>;
-
-template <class Dlg>
-Answer answer(std::function<void(Dlg&)> set)
-{
-    return [set](QDialog& d) { set(dynamic_cast<Dlg&>(d)); };
-}
+using testing_support::answer;
+using testing_support::bufferBytes;
+using Answer = testing_support::DialogScript;
+using Method = testing_support::PictureMethod;
 
 // The light source dialog answered with a centre, a spread, a size and a colour.
 Answer light(int cx, int cy, int spread, int size, uint8_t r, uint8_t g, uint8_t b)
@@ -65,18 +60,6 @@ Answer liquid(int softness, int gloss)
     });
 }
 
-// The mode a dialog was given before it ran (-1: it has none).
-int modeOf(QDialog& d)
-{
-    if (auto* l = dynamic_cast<CLightSourceDlg*>(&d))
-        return l->mode;
-    if (auto* m = dynamic_cast<CMetallizeDlg*>(&d))
-        return m->mode;
-    if (auto* q = dynamic_cast<CLiquidDlg*>(&d))
-        return q->mode;
-    return -1;
-}
-
 // Degrees as the commands hand them on: π first, then 1/180.
 double rad(int degrees) { return double(degrees) * 3.14159265358979 * 0.005555555555555556; }
 
@@ -100,11 +83,6 @@ Method molten(int s, int strength, bool grey)
     };
 }
 
-QByteArray bytes(const uint8_t* buffer, size_t size)
-{
-    return buffer ? QByteArray(reinterpret_cast<const char*>(buffer), int(size)) : QByteArray();
-}
-
 constexpr int kWidth = 40;
 constexpr int kHeight = 30;
 
@@ -115,68 +93,19 @@ const int kAllIds[] = {
     res::ID_FILTER_LIQUID_METAL_GRAY, res::ID_FILTER_LIQUID_METAL_COLOR, res::ID_FILTER_ILLUSTRATION,
 };
 
-class LightMetalCommandsTest : public testing_support::MosaicAppFixture {
+class LightMetalCommandsTest : public testing_support::EditCommandFixture {
 protected:
-    LightMetalCommandsTest() : MosaicAppFixture("kuorin-light-metal") {}
-
-    void SetUp() override
+    LightMetalCommandsTest()
+        : EditCommandFixture("kuorin-light-metal", &testing_support::modeOf<CLightSourceDlg, CMetallizeDlg, CLiquidDlg>)
     {
-        MosaicAppFixture::SetUp();
-        edit::setDialogRunner([this](QDialog& d) {
-            ++dialogRuns;
-            dialogClass = d.metaObject()->className();
-            dialogMode = modeOf(d);
-            if (script)
-                script(d);
-            return answerOk;
-        });
-    }
-    void TearDown() override
-    {
-        edit::setDialogRunner({});
-        MosaicAppFixture::TearDown();
     }
 
-    void openPicture(int w = kWidth, int h = kHeight)
-    {
-        delete doc->viewImage;
-        doc->viewImage = testing_support::MakeGeneratedPicture(w, h);
-    }
-    CQvImage& picture() const { return *doc->viewImage; }
-    QByteArray pixels() const { return bytes(picture().pixels, picture().BufferSize()); }
-    // What a method makes of the shown picture, committed first or not (away from the main
-    // window's bar and input).
+    void openPicture(int w = kWidth, int h = kHeight) { EditCommandFixture::openPicture(w, h); }
+    // What a method makes of the shown picture, committed first or not.
     QByteArray expected(const Method& method, bool commit = true) const
     {
-        core::RecordingHost quiet;
-        core::ScopedHost scoped(quiet);
-        const CQvImage& p = picture();
-        CQvImage copy(p.width, p.height, 0, 0, 0);
-        copy.EnsurePixels();
-        std::memcpy(copy.pixels, p.pixels, p.BufferSize());
-        if (commit)
-            copy.CommitToBase();
-        method(copy);
-        return bytes(copy.pixels, copy.BufferSize());
+        return EditCommandFixture::expected(method, {.commit = commit});
     }
-    QStringList rows() const
-    {
-        QStringList texts;
-        for (int i = 0; i < frame->GetListCount(); ++i)
-            texts << frame->GetListText(i);
-        return texts;
-    }
-    void expectWindowFree() const
-    {
-        EXPECT_FALSE(platform::InputBlocker::isBlocked());
-        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    }
-
-    Answer script;
-    bool answerOk = true;
-    int dialogRuns = 0;
-    std::string dialogClass;
-    int dialogMode = -2;
 };
 
 } // namespace
@@ -277,17 +206,12 @@ TEST_F(LightMetalCommandsTest, EveryCommandRunsItsDialogAndMethodAsOneStep)
         openPicture();
         const QByteArray before = pixels();
         const QByteArray want = expected(c.method, !c.chain);
-        script = c.answer;
-        dialogRuns = 0;
-        dialogClass.clear();
-        dialogMode = -2;
+        scriptNext(c.answer);
         const int newest = doc->historyNewest;
 
         ASSERT_TRUE(send(c.id));
 
-        EXPECT_EQ(dialogRuns, 1);
-        EXPECT_EQ(dialogClass, c.dialog);
-        EXPECT_EQ(dialogMode, c.mode);
+        expectOneDialog(c.dialog, c.mode);
         EXPECT_EQ(pixels(), want);
         EXPECT_NE(pixels(), before);
         EXPECT_EQ(doc->historyNewest, newest + 1);
@@ -313,14 +237,14 @@ TEST_F(LightMetalCommandsTest, CancelAndAMissingPictureChangeNothing)
     openPicture();
     answerOk = false;
     const QByteArray before = pixels();
-    const QByteArray baseBefore = bytes(picture().basePixels, picture().BufferSize());
+    const QByteArray baseBefore = bufferBytes(picture().basePixels, picture().BufferSize());
     for (int id : kAllIds) {
         SCOPED_TRACE(id);
         dialogRuns = 0;
         send(id);
         EXPECT_EQ(dialogRuns, 1);
         EXPECT_EQ(pixels(), before);
-        EXPECT_EQ(bytes(picture().basePixels, picture().BufferSize()), baseBefore);
+        EXPECT_EQ(bufferBytes(picture().basePixels, picture().BufferSize()), baseBefore);
         EXPECT_TRUE(picture().IsOverEmpty());
         EXPECT_EQ(doc->historyNewest, -1);
         EXPECT_TRUE(rows().isEmpty());

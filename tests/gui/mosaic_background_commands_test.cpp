@@ -12,6 +12,7 @@
 #include "platform/Profile.h"
 #include "platform/ScriptedPrompts.h"
 #include "resources/Ids.h"
+#include "support/MainFrameFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -32,13 +33,9 @@
 
 using namespace res;
 
-namespace {
+using testing_support::settle;
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-}
+namespace {
 
 std::string local(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -68,31 +65,16 @@ bool isRed(const CQvImage& img, int x, int y)
     return p[2] > 180 && p[0] < 80 && p[1] < 80;
 }
 
-class BackgroundCommandsTest : public ::testing::Test {
+class BackgroundCommandsTest : public testing_support::MainFrameFixture {
 protected:
+    BackgroundCommandsTest() : MainFrameFixture(1000, 700) {}
+
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        platform::Profile::setFileForTests(dir.filePath("profile.ini"));
-        LoadIk5LibrariesFrom(KUORIN_BIN_DIR);
-        doc = std::make_unique<CVelmoraDoc>(dir.filePath("work"));
-        frame = std::make_unique<CMainFrame>(*doc);
-        platform::CommandRouter::instance().setTargets(
-            {&frame->GetView()->commands, &frame->GetMosaicView()->commands, &doc->commands, &frame->commands});
-        frame->resize(1000, 700);
-        frame->show();
-        settle();
+        ASSERT_NO_FATAL_FAILURE(MainFrameFixture::SetUp());
         // A 64 × 32 photograph whose top-left quarter is red.
         std::unique_ptr<CQvImage> photo(makePicture(64, 32, 40, true));
         ASSERT_TRUE(photo->SaveJpeg(local(photoPath())));
-    }
-    void TearDown() override
-    {
-        platform::CommandRouter::instance().setTargets({});
-        frame.reset();
-        doc.reset();
-        FreeIk5Libraries();
-        platform::Profile::setFileForTests({});
     }
 
     QString photoPath() const { return dir.filePath("Photo.JPG"); }
@@ -128,11 +110,6 @@ protected:
         owned->WriteTempFile(local(doc->GetTempFilePath(n)));
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<CVelmoraDoc> doc;
-    std::unique_ptr<CMainFrame> frame;
-    platform::ScriptedPrompts prompts;
-    platform::ScopedPrompts scoped{prompts};
 };
 
 } // namespace

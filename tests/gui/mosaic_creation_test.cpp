@@ -15,6 +15,7 @@
 #include "platform/ScriptedPrompts.h"
 #include "resources/Ids.h"
 #include "support/MosaicAppFixture.h"
+#include "support/PaintedArea.h"
 #include "support/RampJpeg.h"
 #include "support/TempFolder.h"
 
@@ -48,6 +49,7 @@ namespace {
 const QString kCompleted = QStringLiteral("完了");
 
 using testing_support::bytesOf;
+using testing_support::PaintedArea;
 using testing_support::Rgb;
 using testing_support::writeJpeg;
 
@@ -287,25 +289,6 @@ TEST_F(MosaicCreationTest, AbortAfterTheThirdCellRestoresTheBackgroundExactly)
     for (const std::string& path : doc->tileTempPaths)
         EXPECT_FALSE(fs::exists(path)) << path;
 }
-
-// Collects what the viewer's pane paints.
-class PaintedArea : public QObject {
-public:
-    explicit PaintedArea(QWidget* pane) : pane(pane) { pane->installEventFilter(this); }
-    ~PaintedArea() override { pane->removeEventFilter(this); }
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-
-private:
-    QWidget* pane;
-};
 
 TEST_F(MosaicCreationTest, GatheredPaintingGivesTheBytesOfAPaintAfterEveryCellAndShowsEveryCell)
 {

@@ -14,6 +14,7 @@
 #include "platform/ResourceString.h"
 #include "platform/ScriptedPrompts.h"
 #include "resources/Ids.h"
+#include "support/MainFrameFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -33,18 +34,14 @@
 
 using namespace res;
 
+using testing_support::settle;
+
 namespace {
 
 constexpr int kCols = 4, kRows = 3, kCellW = 10, kCellH = 8;
 constexpr int kWidth = kCols * kCellW, kHeight = kRows * kCellH;
 
 const QString kBothSaved = QStringLiteral("フォトモザイク画像ファイルとMIXファイルが保存されました。");
-
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-}
 
 std::string local(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -108,29 +105,14 @@ QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class MosaicSaveMaskTest : public ::testing::Test {
+class MosaicSaveMaskTest : public testing_support::MainFrameFixture {
 protected:
+    MosaicSaveMaskTest() : MainFrameFixture(900, 600) {}
+
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        platform::Profile::setFileForTests(dir.filePath("profile.ini"));
-        LoadIk5LibrariesFrom(KUORIN_BIN_DIR);
-        doc = std::make_unique<CVelmoraDoc>(dir.filePath("work"));
-        frame = std::make_unique<CMainFrame>(*doc);
-        platform::CommandRouter::instance().setTargets(
-            {&frame->GetView()->commands, &frame->GetMosaicView()->commands, &doc->commands, &frame->commands});
-        frame->resize(900, 600);
-        frame->show();
-        settle();
+        ASSERT_NO_FATAL_FAILURE(MainFrameFixture::SetUp());
         completeRun();
-    }
-    void TearDown() override
-    {
-        platform::CommandRouter::instance().setTargets({});
-        frame.reset();
-        doc.reset();
-        FreeIk5Libraries();
-        platform::Profile::setFileForTests({});
     }
 
     // The state a completed run leaves: the mosaic shown and in snapshot 1, the
@@ -221,11 +203,6 @@ protected:
     }
 
     std::vector<std::pair<int, int>> order;
-    QTemporaryDir dir;
-    std::unique_ptr<CVelmoraDoc> doc;
-    std::unique_ptr<CMainFrame> frame;
-    platform::ScriptedPrompts prompts;
-    platform::ScopedPrompts scoped{prompts};
 };
 
 } // namespace

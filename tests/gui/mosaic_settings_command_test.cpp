@@ -8,6 +8,7 @@
 #include "platform/Profile.h"
 #include "platform/ScriptedPrompts.h"
 #include "resources/Ids.h"
+#include "support/ModalDialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -79,21 +80,7 @@ protected:
     }
     bool withDialog(const std::function<void()>& send, const std::function<void(CMosaicSettingsDlg&)>& script)
     {
-        bool shown = false;
-        QTimer::singleShot(0, [&] {
-            auto* dlg = qobject_cast<CMosaicSettingsDlg*>(QApplication::activeModalWidget());
-            if (!dlg)
-                return;
-            shown = true;
-            script(*dlg);
-            if (dlg->isVisible()) {   // a refused OK must not hang the test
-                ADD_FAILURE() << "dialog left open";
-                dlg->reject();
-            }
-        });
-        send();
-        QCoreApplication::processEvents();   // a timer that found no dialog runs out here
-        return shown;
+        return testing_support::withDialog<CMosaicSettingsDlg>(send, script);
     }
 
     static void type(CMosaicSettingsDlg& d, int id, const char* t)
@@ -395,21 +382,7 @@ protected:
     // Triggers `action` as the user would; `script` acts on the dialog and ends it.
     bool trigger(QAction* action, const std::function<void(CMosaicSettingsDlg&)>& script)
     {
-        bool shown = false;
-        QTimer::singleShot(0, [&] {
-            auto* dlg = qobject_cast<CMosaicSettingsDlg*>(QApplication::activeModalWidget());
-            if (!dlg)
-                return;
-            shown = true;
-            script(*dlg);
-            if (dlg->isVisible()) {
-                ADD_FAILURE() << "dialog left open";
-                dlg->reject();
-            }
-        });
-        action->trigger();
-        QCoreApplication::processEvents();
-        return shown;
+        return testing_support::withDialog<CMosaicSettingsDlg>([action] { action->trigger(); }, script);
     }
 
     static void saveArtifact(QWidget* w, const char* name)

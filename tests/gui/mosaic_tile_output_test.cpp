@@ -16,6 +16,7 @@
 #include "platform/ScriptedPrompts.h"
 #include "resources/Ids.h"
 #include "resources/Menus.h"
+#include "support/MainFrameFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -36,6 +37,8 @@
 
 using namespace res;
 
+using testing_support::settle;
+
 namespace {
 
 constexpr int kCols = 3, kRows = 2, kCellW = 8, kCellH = 6;
@@ -43,12 +46,6 @@ constexpr int kWidth = kCols * kCellW, kHeight = kRows * kCellH;
 constexpr int kPhotoW = 16, kPhotoH = 12;
 
 const QString kCsvFailed = QStringLiteral("CSVファイルの保存に失敗しました。");
-
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-}
 
 std::string local(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -111,31 +108,16 @@ std::set<QString> filesBelow(const QString& folder)
     return out;
 }
 
-class MosaicTileOutputTest : public ::testing::Test {
+class MosaicTileOutputTest : public testing_support::MainFrameFixture {
 protected:
+    MosaicTileOutputTest() : MainFrameFixture(900, 600) {}
+
     const QString kSaveFailed = platform::LoadQString(IDS_FILE_SAVE_FAILED);
 
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        platform::Profile::setFileForTests(dir.filePath("profile.ini"));
-        LoadIk5LibrariesFrom(KUORIN_BIN_DIR);
-        doc = std::make_unique<CVelmoraDoc>(dir.filePath("work"));
-        frame = std::make_unique<CMainFrame>(*doc);
-        platform::CommandRouter::instance().setTargets(
-            {&frame->GetView()->commands, &frame->GetMosaicView()->commands, &doc->commands, &frame->commands});
-        frame->resize(900, 600);
-        frame->show();
-        settle();
+        ASSERT_NO_FATAL_FAILURE(MainFrameFixture::SetUp());
         viewer = frame->GetMosaicView();
-    }
-    void TearDown() override
-    {
-        platform::CommandRouter::instance().setTargets({});
-        frame.reset();
-        doc.reset();
-        FreeIk5Libraries();
-        platform::Profile::setFileForTests({});
     }
 
     bool send(int id)
@@ -244,12 +226,7 @@ protected:
         return readAll(path);
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<CVelmoraDoc> doc;
-    std::unique_ptr<CMainFrame> frame;
     CRZNView* viewer = nullptr;
-    platform::ScriptedPrompts prompts;
-    platform::ScopedPrompts scoped{prompts};
     int referenceCount = 0;
 };
 

@@ -13,8 +13,7 @@
 #include "filters/Kernels.h"
 #include "image/QvImage.h"
 #include "platform/InputBlocker.h"
-#include "support/MosaicAppFixture.h"
-#include "support/PreviewDialogDriver.h"
+#include "support/EditCommandFixture.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -29,14 +28,10 @@
 
 namespace {
 
-using Answer = std::function<void(QDialog&)>;
-using Method = std::function<void(CQvImage&)>;
-
-template <class Dlg>
-Answer answer(std::function<void(Dlg&)> set)
-{
-    return [set](QDialog& d) { set(dynamic_cast<Dlg&>(d)); };
-}
+using testing_support::answer;
+using testing_support::bufferBytes;
+using Answer = testing_support::DialogScript;
+using Method = testing_support::PictureMethod;
 
 Answer noise(int type, uint8_t r, uint8_t g, uint8_t b, int size, int roughness)
 {
@@ -57,21 +52,9 @@ Answer maxMin(int radius, int shape)
     });
 }
 
-int modeOf(QDialog& d)
-{
-    if (auto* m = dynamic_cast<CMaxMinBrightnessDlg*>(&d))
-        return m->mode;
-    return -1;
-}
-
 void convolve(CQvImage& p, const core::SquareKernel& k, int n, int divisor)
 {
     p.Convolve(k.weights.data(), n, divisor);
-}
-
-QByteArray bytes(const uint8_t* buffer, size_t size)
-{
-    return buffer ? QByteArray(reinterpret_cast<const char*>(buffer), int(size)) : QByteArray();
 }
 
 // A host that notes the status line's text, once per change, at each row step of a filter.
@@ -91,76 +74,16 @@ public:
 constexpr int kWidth = 30;
 constexpr int kHeight = 22;
 
-class NeighbourhoodCommandsTest : public testing_support::MosaicAppFixture {
+class NeighbourhoodCommandsTest : public testing_support::EditCommandFixture {
 protected:
-    NeighbourhoodCommandsTest() : MosaicAppFixture("kuorin-neighbourhood-commands") {}
-
-    void SetUp() override
+    NeighbourhoodCommandsTest()
+        : EditCommandFixture("kuorin-neighbourhood-commands", &testing_support::modeOf<CMaxMinBrightnessDlg>)
     {
-        MosaicAppFixture::SetUp();
-        edit::setDialogRunner([this](QDialog& d) {
-            ++dialogRuns;
-            dialogClass = d.metaObject()->className();
-            dialogMode = modeOf(d);
-            if (script)
-                script(d);
-            return answerOk;
-        });
-    }
-    void TearDown() override
-    {
-        edit::setDialogRunner({});
-        MosaicAppFixture::TearDown();
     }
 
-    // A generated picture; it comes with a base layer.
-    void openPicture(int w = kWidth, int h = kHeight)
-    {
-        delete doc->viewImage;
-        doc->viewImage = testing_support::MakeGeneratedPicture(w, h);
-    }
-    CQvImage& picture() const { return *doc->viewImage; }
-    QByteArray pixels() const { return bytes(picture().pixels, picture().BufferSize()); }
-    // What the methods make of the shown picture once it is committed (away from the main
-    // window's bar and input).
-    QByteArray expected(const Method& method) const
-    {
-        core::RecordingHost quiet;
-        core::ScopedHost scoped(quiet);
-        const CQvImage& p = picture();
-        CQvImage copy(p.width, p.height, 0, 0, 0);
-        copy.EnsurePixels();
-        std::memcpy(copy.pixels, p.pixels, p.BufferSize());
-        if (p.overPixels) {
-            copy.overPixels = CQvImage::AllocPictureBuffer(p.width, p.height);
-            std::memcpy(copy.overPixels, p.overPixels, p.BufferSize());
-        }
-        copy.CommitToBase();
-        method(copy);
-        return bytes(copy.pixels, copy.BufferSize());
-    }
-    QStringList rows() const
-    {
-        QStringList texts;
-        for (int i = 0; i < frame->GetListCount(); ++i)
-            texts << frame->GetListText(i);
-        return texts;
-    }
-    QStringList snapshotFiles() const
-    {
-        return QDir(doc->workFolder).entryList(QStringList{QStringLiteral("*.tmp")}, QDir::Files, QDir::Name);
-    }
-    void expectWindowFree() const
-    {
-        EXPECT_FALSE(platform::InputBlocker::isBlocked());
-        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    }
-
-    Answer script;
-    bool answerOk = true;
-    int dialogRuns = 0;
-    std::string dialogClass;
-    int dialogMode = -2;
+    void openPicture(int w = kWidth, int h = kHeight) { EditCommandFixture::openPicture(w, h); }
+    // What the methods make of the shown picture once it is committed, its overlay along.
+    QByteArray expected(const Method& method) const { return EditCommandFixture::expected(method, {.overlay = true}); }
 };
 
 const core::SquareKernel kRing = core::ringKernel();
@@ -252,10 +175,7 @@ TEST_F(NeighbourhoodCommandsTest, EveryCommandRunsItsDialogAndMethodsAsOneStep)
         openPicture();
         const QByteArray before = pixels();
         const QByteArray want = expected(c.method);
-        script = c.answer;
-        dialogRuns = 0;
-        dialogClass.clear();
-        dialogMode = -2;
+        scriptNext(c.answer);
         frame->SetProgressRange(0, kUntouchedRange);
         frame->SetStatusText(kBefore);
         const int newest = doc->historyNewest;
@@ -263,9 +183,7 @@ TEST_F(NeighbourhoodCommandsTest, EveryCommandRunsItsDialogAndMethodsAsOneStep)
         ASSERT_TRUE(send(c.id));
 
         if (c.dialog) {
-            EXPECT_EQ(dialogRuns, 1);
-            EXPECT_EQ(dialogClass, c.dialog);
-            EXPECT_EQ(dialogMode, c.mode);
+            expectOneDialog(c.dialog, c.mode);
         } else {
             EXPECT_EQ(dialogRuns, 0);
         }
@@ -308,7 +226,7 @@ TEST_F(NeighbourhoodCommandsTest, TheCornerOutlineWithAnOverlayGivesTheOverlaysN
     p.overPixels = CQvImage::AllocPictureBuffer(p.width, p.height);
     for (size_t i = 0; i < p.BufferSize(); ++i)
         p.overPixels[i] = uint8_t(i * 7 % 256);
-    const QByteArray over = bytes(p.overPixels, p.BufferSize());
+    const QByteArray over = bufferBytes(p.overPixels, p.BufferSize());
     ASSERT_TRUE(send(res::ID_FILTER_OUTLINE_CORNERS));
     const size_t stride = p.Stride();
     for (int r = 0; r < kHeight; ++r)
@@ -361,7 +279,7 @@ TEST_F(NeighbourhoodCommandsTest, LegacyCommandsWithoutABaseLayerChangeNothing)
         EXPECT_EQ(pixels(), before);
         EXPECT_EQ(doc->historyNewest, -1);
         EXPECT_TRUE(rows().isEmpty());
-        EXPECT_TRUE(snapshotFiles().isEmpty());
+        EXPECT_TRUE(workFiles().isEmpty());
     }
 }
 
@@ -376,12 +294,12 @@ TEST_F(NeighbourhoodCommandsTest, CancelAndAMissingPictureLeaveEverythingAsItWas
     EXPECT_EQ(dialogRuns, 0);
     EXPECT_EQ(doc->historyNewest, -1);
     EXPECT_TRUE(rows().isEmpty());
-    EXPECT_TRUE(snapshotFiles().isEmpty());
+    EXPECT_TRUE(workFiles().isEmpty());
 
     // Cancel in each dialog.
     openPicture();
     ASSERT_TRUE(send(res::ID_FILTER_REMOVE_NOISE));
-    const QStringList filesBefore = snapshotFiles();
+    const QStringList filesBefore = workFiles();
     const QByteArray before = pixels();
     answerOk = false;
     for (int id : {res::ID_FILTER_ADD_NOISE, res::ID_FILTER_SHAKE, res::ID_FILTER_MAXIMUM, res::ID_FILTER_MINIMUM,
@@ -393,7 +311,7 @@ TEST_F(NeighbourhoodCommandsTest, CancelAndAMissingPictureLeaveEverythingAsItWas
         EXPECT_EQ(pixels(), before);
         EXPECT_EQ(doc->historyNewest, 0);
         EXPECT_EQ(rows(), QStringList{QStringLiteral("ノイズを除去")});
-        EXPECT_EQ(snapshotFiles(), filesBefore);
+        EXPECT_EQ(workFiles(), filesBefore);
         expectWindowFree();
     }
 }

@@ -7,8 +7,7 @@
 #include "edge/OutlineDlg.h"
 #include "image/QvImage.h"
 #include "platform/InputBlocker.h"
-#include "support/MosaicAppFixture.h"
-#include "support/PreviewDialogDriver.h"
+#include "support/EditCommandFixture.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -19,13 +18,13 @@
 
 namespace {
 
-class OutlineCommandTest : public testing_support::MosaicAppFixture {
+class OutlineCommandTest : public testing_support::EditCommandFixture {
 protected:
-    OutlineCommandTest() : MosaicAppFixture("kuorin-outline") {}
+    OutlineCommandTest() : EditCommandFixture("kuorin-outline") {}
 
     void SetUp() override
     {
-        MosaicAppFixture::SetUp();
+        EditCommandFixture::SetUp();
         edit::setDialogRunner([this](QDialog& d) {
             ++dialogRuns;
             auto* outline = dynamic_cast<COutlineDlg*>(&d);
@@ -38,54 +37,16 @@ protected:
             return answerOk;
         });
     }
-    void TearDown() override
-    {
-        edit::setDialogRunner({});
-        MosaicAppFixture::TearDown();
-    }
 
-    void openPicture(int w, int h)
-    {
-        delete doc->viewImage;
-        doc->viewImage = testing_support::MakeGeneratedPicture(w, h);
-    }
-    QByteArray pixels() const
-    {
-        const CQvImage* p = doc->viewImage;
-        return QByteArray(reinterpret_cast<const char*>(p->pixels), int(p->BufferSize()));
-    }
     // The command's result for the shown picture, worked out directly (away from the
     // main window's bar and input).
     QByteArray expectedOutline(int direction, int s, int t) const
     {
-        core::RecordingHost quiet;
-        core::ScopedHost scoped(quiet);
-        const CQvImage& p = *doc->viewImage;
-        CQvImage copy(p.width, p.height, 0, 0, 0);
-        copy.EnsurePixels();
-        std::memcpy(copy.pixels, p.pixels, p.BufferSize());
-        copy.CommitToBase();
-        edge::DrawOutline(copy, direction, s, t);
-        return QByteArray(reinterpret_cast<const char*>(copy.pixels), int(copy.BufferSize()));
-    }
-    QByteArray snapshot(int step) const
-    {
-        CQvImage read;
-        read.ReadTempFile(QFile::encodeName(doc->GetHistoryFilePath(step)).toStdString());
-        return QByteArray(reinterpret_cast<const char*>(read.pixels), int(read.BufferSize()));
-    }
-    QStringList rows() const
-    {
-        QStringList texts;
-        for (int i = 0; i < frame->GetListCount(); ++i)
-            texts << frame->GetListText(i);
-        return texts;
+        return expected([&](CQvImage& copy) { edge::DrawOutline(copy, direction, s, t); });
     }
     int counter() const { return platform::Profile::getInt(QStringLiteral("counter"), QStringLiteral("temp_file"), -99); }
 
-    int dialogRuns = 0;
     int direction = 0;
-    bool answerOk = true;
 };
 
 } // namespace

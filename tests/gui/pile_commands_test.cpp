@@ -9,8 +9,7 @@
 #include "dialogs/effects/PileDlg.h"
 #include "image/QvImage.h"
 #include "platform/InputBlocker.h"
-#include "support/MosaicAppFixture.h"
-#include "support/PreviewDialogDriver.h"
+#include "support/EditCommandFixture.h"
 #include "support/RampAlongRuns.h"
 
 #include <QAbstractButton>
@@ -70,13 +69,13 @@ const std::vector<Command> kCommands = {
      &Q::BrightnessPileColumnsRampToStart, &Q::BrightnessPileColumnsRampToEnd, false, true, true, false},
 };
 
-class PileCommandsTest : public testing_support::MosaicAppFixture {
+class PileCommandsTest : public testing_support::EditCommandFixture {
 protected:
-    PileCommandsTest() : MosaicAppFixture("kuorin-piles") {}
+    PileCommandsTest() : EditCommandFixture("kuorin-piles") {}
 
     void SetUp() override
     {
-        MosaicAppFixture::SetUp();
+        EditCommandFixture::SetUp();
         edit::setDialogRunner([this](QDialog& d) {
             ++dialogRuns;
             auto* pile = dynamic_cast<CPileDlg*>(&d);
@@ -97,18 +96,12 @@ protected:
             return answerOk;
         });
     }
-    void TearDown() override
-    {
-        edit::setDialogRunner({});
-        MosaicAppFixture::TearDown();
-    }
 
     // A dark picture of many small values, where a step of 24 × 0.1 and one of 2.4 subtract
     // to different bytes: 13 − 5 × 2.4000000000000004 truncates to 0, 13 − 12.0 to 1.
     void openDarkPicture(int w, int h)
     {
-        delete doc->viewImage;
-        doc->viewImage = testing_support::MakeGeneratedPicture(w, h);
+        openPicture(w, h);
         CQvImage* p = doc->viewImage;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
@@ -118,45 +111,22 @@ protected:
     }
     void openGreyPicture(int w, int h)
     {
-        delete doc->viewImage;
-        doc->viewImage = testing_support::MakeGeneratedPicture(w, h);
+        openPicture(w, h);
         std::memset(doc->viewImage->pixels, 128, doc->viewImage->BufferSize());
-    }
-    QByteArray pixels() const
-    {
-        const CQvImage* p = doc->viewImage;
-        return QByteArray(reinterpret_cast<const char*>(p->pixels), int(p->BufferSize()));
     }
     // A method's result on the shown picture, worked out directly (away from the main
     // window's bar and input).
     QByteArray expected(Method method, int a, double s, int b, int add) const
     {
-        core::RecordingHost quiet;
-        core::ScopedHost scoped(quiet);
-        const CQvImage& p = *doc->viewImage;
-        CQvImage copy(p.width, p.height, 0, 0, 0);
-        copy.EnsurePixels();
-        std::memcpy(copy.pixels, p.pixels, p.BufferSize());
-        copy.CommitToBase();
-        (copy.*method)(a, s, b, add);
-        return QByteArray(reinterpret_cast<const char*>(copy.pixels), int(copy.BufferSize()));
-    }
-    QStringList rows() const
-    {
-        QStringList texts;
-        for (int i = 0; i < frame->GetListCount(); ++i)
-            texts << frame->GetListText(i);
-        return texts;
+        return EditCommandFixture::expected([&](CQvImage& copy) { (copy.*method)(a, s, b, add); });
     }
 
-    int dialogRuns = 0;
     int modeSeen = -1;
     std::vector<int> startValues;
     int length = -1;      // -1: the dialog's start value
     int lightDark = -1;
     int thickness = -1;
     int gloss = 0;
-    bool answerOk = true;
 };
 
 } // namespace

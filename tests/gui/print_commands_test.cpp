@@ -8,8 +8,7 @@
 #include "dialogs/tone/TwoColorDlg.h"
 #include "image/QvImage.h"
 #include "platform/InputBlocker.h"
-#include "support/MosaicAppFixture.h"
-#include "support/PreviewDialogDriver.h"
+#include "support/EditCommandFixture.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -41,13 +40,13 @@ public:
     bool waitCursorDuringMessage = false;
 };
 
-class PrintCommandsTest : public testing_support::MosaicAppFixture {
+class PrintCommandsTest : public testing_support::EditCommandFixture {
 protected:
-    PrintCommandsTest() : MosaicAppFixture("kuorin-print") {}
+    PrintCommandsTest() : EditCommandFixture("kuorin-print") {}
 
     void SetUp() override
     {
-        MosaicAppFixture::SetUp();
+        EditCommandFixture::SetUp();
         edit::setDialogRunner([this](QDialog& d) {
             auto* two = dynamic_cast<CTwoColorDlg*>(&d);
             if (!two)
@@ -58,47 +57,7 @@ protected:
             return answerOk;
         });
     }
-    void TearDown() override
-    {
-        edit::setDialogRunner({});
-        MosaicAppFixture::TearDown();
-    }
 
-    void openPicture(int w, int h)
-    {
-        delete doc->viewImage;
-        doc->viewImage = testing_support::MakeGeneratedPicture(w, h);
-    }
-    QByteArray pixels() const
-    {
-        const CQvImage* p = doc->viewImage;
-        return QByteArray(reinterpret_cast<const char*>(p->pixels), int(p->BufferSize()));
-    }
-    // The method called directly on a copy of the shown picture, away from the main
-    // window's bar and input.
-    QByteArray expected(const std::function<void(CQvImage&)>& method) const
-    {
-        core::RecordingHost quiet;
-        core::ScopedHost scoped(quiet);
-        const CQvImage& p = *doc->viewImage;
-        CQvImage copy(p.width, p.height, 0, 0, 0);
-        copy.EnsurePixels();
-        std::memcpy(copy.pixels, p.pixels, p.BufferSize());
-        copy.CommitToBase();
-        method(copy);
-        return QByteArray(reinterpret_cast<const char*>(copy.pixels), int(copy.BufferSize()));
-    }
-    QStringList rows() const
-    {
-        QStringList texts;
-        for (int i = 0; i < frame->GetListCount(); ++i)
-            texts << frame->GetListText(i);
-        return texts;
-    }
-    QStringList workFiles() const
-    {
-        return QDir(doc->workFolder).entryList({QStringLiteral("*.tmp")}, QDir::Files, QDir::Name);
-    }
     static int storedColor(const char* key)
     {
         return platform::Profile::getInt(QStringLiteral("color"), QString::fromUtf8(key), -1);
@@ -117,7 +76,6 @@ protected:
     std::vector<int> seenModes;
     uint32_t color1 = core::makeColorRef(0xF0, 0xE0, 0x20);   // left: light yellow
     uint32_t color2 = core::makeColorRef(0x20, 0x10, 0x80);   // right: dark blue
-    bool answerOk = true;
 };
 
 const edit::EditCommand* rowOf(int id)

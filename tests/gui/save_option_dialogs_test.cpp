@@ -11,6 +11,7 @@
 #include "image/QvImage.h"
 #include "resources/Ids.h"
 
+#include "support/ModalDialog.h"
 #include "support/TempFolder.h"
 
 #include <QAbstractButton>
@@ -29,34 +30,14 @@
 
 using namespace res;
 
+using testing_support::withDialog;
+
 namespace {
 
 std::vector<uint8_t> readBytes(const std::string& p)
 {
     std::ifstream in(p, std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
-
-// Runs `send` while `script` acts on the modal dialog of type D that comes up and ends it.
-// True when such a dialog came up.
-template <class D>
-bool withDialog(const std::function<void()>& send, const std::function<void(D&)>& script)
-{
-    bool shown = false;
-    QTimer::singleShot(0, [&] {
-        auto* dlg = qobject_cast<D*>(QApplication::activeModalWidget());
-        if (!dlg)
-            return;
-        shown = true;
-        script(*dlg);
-        if (dlg->isVisible()) {
-            ADD_FAILURE() << "dialog left open";
-            dlg->reject();
-        }
-    });
-    send();
-    QCoreApplication::processEvents();
-    return shown;
 }
 
 void click(QDialog& d, int id) { platform::DialogTemplate::find<QAbstractButton>(&d, id)->click(); }

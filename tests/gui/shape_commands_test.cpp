@@ -11,8 +11,7 @@
 #include "dialogs/effects/RandomShapeDlg.h"
 #include "image/QvImage.h"
 #include "platform/InputBlocker.h"
-#include "support/MosaicAppFixture.h"
-#include "support/PreviewDialogDriver.h"
+#include "support/EditCommandFixture.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -28,14 +27,9 @@
 
 namespace {
 
-using Answer = std::function<void(QDialog&)>;
-using Method = std::function<void(CQvImage&)>;
-
-template <class Dlg>
-Answer answer(std::function<void(Dlg&)> set)
-{
-    return [set](QDialog& d) { set(dynamic_cast<Dlg&>(d)); };
-}
+using testing_support::answer;
+using Answer = testing_support::DialogScript;
+using Method = testing_support::PictureMethod;
 
 Answer blinds(int width, int light1, int light2 = 0)
 {
@@ -67,25 +61,6 @@ Answer circles(int interval, int radius, int brightness, int shade, int lightPos
     });
 }
 
-// The mode a dialog was given before it ran (-1: it has none).
-int modeOf(QDialog& d)
-{
-    if (auto* b = dynamic_cast<CBlindDlg*>(&d))
-        return b->mode;
-    if (auto* r = dynamic_cast<CRandomShapeDlg*>(&d))
-        return r->mode;
-    if (auto* p = dynamic_cast<CPolygonTileDlg*>(&d))
-        return p->mode;
-    if (auto* c = dynamic_cast<CCirclePatternDlg*>(&d))
-        return c->mode;
-    return -1;
-}
-
-QByteArray bytes(const uint8_t* buffer, size_t size)
-{
-    return buffer ? QByteArray(reinterpret_cast<const char*>(buffer), int(size)) : QByteArray();
-}
-
 // What the random-shape dialog held when it ran.
 struct ShapeMembers {
     int pictureWidth = -1, pictureHeight = -1, finenessMin = -1, finenessMax = -1;
@@ -100,70 +75,25 @@ std::ostream& operator<<(std::ostream& os, const ShapeMembers& m)
 // Red 0x11, green 0x22, blue 0x33 as a colour reference.
 constexpr int kBackground = 0x332211;
 
-class ShapeCommandsTest : public testing_support::MosaicAppFixture {
+class ShapeCommandsTest : public testing_support::EditCommandFixture {
 protected:
-    ShapeCommandsTest() : MosaicAppFixture("kuorin-shape-commands") {}
+    ShapeCommandsTest()
+        : EditCommandFixture("kuorin-shape-commands",
+                             &testing_support::modeOf<CBlindDlg, CRandomShapeDlg, CPolygonTileDlg, CCirclePatternDlg>)
+    {
+    }
 
     void SetUp() override
     {
-        MosaicAppFixture::SetUp();
+        EditCommandFixture::SetUp();
         platform::Profile::writeInt(QStringLiteral("color"), QStringLiteral("CircleNew"), kBackground);
-        edit::setDialogRunner([this](QDialog& d) {
-            ++dialogRuns;
-            dialogClass = d.metaObject()->className();
-            dialogMode = modeOf(d);
-            if (auto* r = dynamic_cast<CRandomShapeDlg*>(&d))
-                shapeMembers = {r->pictureWidth, r->pictureHeight, r->finenessMin, r->finenessMax};
-            if (script)
-                script(d);
-            return answerOk;
-        });
     }
-    void TearDown() override
+    void noteDialog(QDialog& d) override
     {
-        edit::setDialogRunner({});
-        MosaicAppFixture::TearDown();
+        if (auto* r = dynamic_cast<CRandomShapeDlg*>(&d))
+            shapeMembers = {r->pictureWidth, r->pictureHeight, r->finenessMin, r->finenessMax};
     }
 
-    void openPicture(int w, int h)
-    {
-        delete doc->viewImage;
-        doc->viewImage = testing_support::MakeGeneratedPicture(w, h);
-    }
-    CQvImage& picture() const { return *doc->viewImage; }
-    QByteArray pixels() const { return bytes(picture().pixels, picture().BufferSize()); }
-    // What a method makes of the shown picture once it is committed (away from the main
-    // window's bar and input).
-    QByteArray expected(const Method& method) const
-    {
-        core::RecordingHost quiet;
-        core::ScopedHost scoped(quiet);
-        const CQvImage& p = picture();
-        CQvImage copy(p.width, p.height, 0, 0, 0);
-        copy.EnsurePixels();
-        std::memcpy(copy.pixels, p.pixels, p.BufferSize());
-        copy.CommitToBase();
-        method(copy);
-        return bytes(copy.pixels, copy.BufferSize());
-    }
-    QStringList rows() const
-    {
-        QStringList texts;
-        for (int i = 0; i < frame->GetListCount(); ++i)
-            texts << frame->GetListText(i);
-        return texts;
-    }
-    void expectWindowFree() const
-    {
-        EXPECT_FALSE(platform::InputBlocker::isBlocked());
-        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    }
-
-    Answer script;
-    bool answerOk = true;
-    int dialogRuns = 0;
-    std::string dialogClass;
-    int dialogMode = -2;
     std::optional<ShapeMembers> shapeMembers;
 };
 
@@ -254,19 +184,14 @@ TEST_F(ShapeCommandsTest, EveryCommandRunsItsDialogAndMethodAsOneStep)
         openPicture(c.width, c.height);
         const QByteArray before = pixels();
         const QByteArray want = expected(c.method);
-        script = c.answer;
-        dialogRuns = 0;
-        dialogClass.clear();
-        dialogMode = -2;
+        scriptNext(c.answer);
         shapeMembers.reset();
         frame->SetProgressRange(0, kUntouchedRange);
         const int newest = doc->historyNewest;
 
         ASSERT_TRUE(send(c.id));
 
-        EXPECT_EQ(dialogRuns, 1);
-        EXPECT_EQ(dialogClass, c.dialog);
-        EXPECT_EQ(dialogMode, c.mode);
+        expectOneDialog(c.dialog, c.mode);
         EXPECT_EQ(shapeMembers, c.members);
         EXPECT_EQ(pixels(), want);
         EXPECT_NE(pixels(), before);

@@ -20,24 +20,10 @@
 
 using namespace res;
 using testing_support::PreviewDialogDriver;
+using testing_support::SliderState;
+using testing_support::stateOf;
 
 namespace {
-
-struct SliderState {
-    int low, high, pos;
-    bool operator==(const SliderState&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const SliderState& s)
-{
-    return os << s.pos << " in " << s.low << " .. " << s.high;
-}
-
-SliderState stateOf(const PreviewDialogDriver& driver, int id)
-{
-    const QSlider* s = driver.slider(id);
-    return {s->minimum(), s->maximum(), s->value()};
-}
 
 QString valueText(const dialogs::PreviewDialog& d) { return d.item<QLineEdit>(IDC_VALUE_EDIT1)->text(); }
 

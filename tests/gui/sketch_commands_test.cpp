@@ -8,8 +8,7 @@
 #include "edge/SketchDlg.h"
 #include "image/QvImage.h"
 #include "platform/InputBlocker.h"
-#include "support/MosaicAppFixture.h"
-#include "support/PreviewDialogDriver.h"
+#include "support/EditCommandFixture.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -55,13 +54,13 @@ const Case kCases[] = {
     {res::ID_SKETCH_CONTE, 9, "コンテ画", {6, 1, 1, 1, 250, 0}, 6},
 };
 
-class SketchCommandsTest : public testing_support::MosaicAppFixture {
+class SketchCommandsTest : public testing_support::EditCommandFixture {
 protected:
-    SketchCommandsTest() : MosaicAppFixture("kuorin-sketch-commands") {}
+    SketchCommandsTest() : EditCommandFixture("kuorin-sketch-commands") {}
 
     void SetUp() override
     {
-        MosaicAppFixture::SetUp();
+        EditCommandFixture::SetUp();
         edit::setDialogRunner([this](QDialog& d) {
             ++dialogRuns;
             auto* sketch = dynamic_cast<CSketchDlg*>(&d);
@@ -81,17 +80,11 @@ protected:
             return answerOk;
         });
     }
-    void TearDown() override
-    {
-        edit::setDialogRunner({});
-        MosaicAppFixture::TearDown();
-    }
 
     // A fresh picture with a mask that differs from row to row.
     void openPicture(int w, int h)
     {
-        delete doc->viewImage;
-        doc->viewImage = testing_support::MakeGeneratedPicture(w, h);
+        EditCommandFixture::openPicture(w, h);
         doc->viewImage->SetMaskRampV(0, h - 1, 10, 240);
     }
     void openFlatPicture(int w, int h)
@@ -101,46 +94,23 @@ protected:
         doc->viewImage->EnsurePixels();   // the one colour, as the base was made
         std::memcpy(doc->viewImage->pixels, doc->viewImage->basePixels, doc->viewImage->BufferSize());
     }
-    static QByteArray bytes(const uint8_t* data, size_t size)
-    {
-        return data ? QByteArray(reinterpret_cast<const char*>(data), int(size)) : QByteArray();
-    }
-    QByteArray pixels() const { return bytes(doc->viewImage->pixels, doc->viewImage->BufferSize()); }
-    QByteArray mask() const { return bytes(doc->viewImage->maskPixels, doc->viewImage->BufferSize()); }
+    QByteArray mask() const { return testing_support::bufferBytes(picture().maskPixels, picture().BufferSize()); }
 
     // The mode's chain run directly on a copy of the shown picture (away from the main
     // window's bar and input).
     QByteArray expectedChain(int mode, const Members& m) const
     {
-        core::RecordingHost quiet;
-        core::ScopedHost scoped(quiet);
-        const CQvImage& p = *doc->viewImage;
-        CQvImage copy(p.width, p.height, 0, 0, 0);
-        copy.EnsurePixels();
-        std::memcpy(copy.pixels, p.pixels, p.BufferSize());
-        edge::RunInkSketchChain(
-            copy, {mode, m.direction, m.sensitivity, m.strength, m.vagueness, m.brightness, m.crispness});
-        return bytes(copy.pixels, copy.BufferSize());
-    }
-    QByteArray snapshot(int step) const
-    {
-        CQvImage read;
-        read.ReadTempFile(QFile::encodeName(doc->GetHistoryFilePath(step)).toStdString());
-        return bytes(read.pixels, read.BufferSize());
-    }
-    QStringList rows() const
-    {
-        QStringList texts;
-        for (int i = 0; i < frame->GetListCount(); ++i)
-            texts << frame->GetListText(i);
-        return texts;
+        return expected(
+            [&](CQvImage& copy) {
+                edge::RunInkSketchChain(
+                    copy, {mode, m.direction, m.sensitivity, m.strength, m.vagueness, m.brightness, m.crispness});
+            },
+            {.commit = false});
     }
 
-    int dialogRuns = 0;
     int storedMode = -99;
     QPointer<QDialog> lastDialog;
     Members members{};
-    bool answerOk = true;
 };
 
 } // namespace

@@ -9,8 +9,7 @@
 #include "image/QvImage.h"
 #include "platform/InputBlocker.h"
 #include "platform/Profile.h"
-#include "support/MosaicAppFixture.h"
-#include "support/PreviewDialogDriver.h"
+#include "support/EditCommandFixture.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -28,23 +27,19 @@
 
 namespace {
 
-using Method = std::function<void(CQvImage&)>;
+using testing_support::bufferBytes;
+using Method = testing_support::PictureMethod;
 
 constexpr int kWidth = 40;
 constexpr int kHeight = 30;
 
-QByteArray bytes(const uint8_t* buffer, size_t size)
-{
-    return buffer ? QByteArray(reinterpret_cast<const char*>(buffer), int(size)) : QByteArray();
-}
-
-class SprayCommandsTest : public testing_support::MosaicAppFixture {
+class SprayCommandsTest : public testing_support::EditCommandFixture {
 protected:
-    SprayCommandsTest() : MosaicAppFixture("kuorin-spray-commands") {}
+    SprayCommandsTest() : EditCommandFixture("kuorin-spray-commands") {}
 
     void SetUp() override
     {
-        MosaicAppFixture::SetUp();
+        EditCommandFixture::SetUp();
         edit::setDialogRunner([this](QDialog& d) {
             ++dialogRuns;
             if (auto* s = dynamic_cast<CSprayDlg*>(&d)) {
@@ -77,40 +72,8 @@ protected:
             return answerOk;
         });
     }
-    void TearDown() override
-    {
-        edit::setDialogRunner({});
-        MosaicAppFixture::TearDown();
-    }
 
-    void openPicture(int w = kWidth, int h = kHeight)
-    {
-        delete doc->viewImage;
-        doc->viewImage = testing_support::MakeGeneratedPicture(w, h);
-    }
-    CQvImage& picture() const { return *doc->viewImage; }
-    QByteArray pixels() const { return bytes(picture().pixels, picture().BufferSize()); }
-    // What a method makes of the shown picture once it is committed (away from the main
-    // window's bar and input).
-    QByteArray expected(const Method& method) const
-    {
-        core::RecordingHost quiet;
-        core::ScopedHost scoped(quiet);
-        const CQvImage& p = picture();
-        CQvImage copy(p.width, p.height, 0, 0, 0);
-        copy.EnsurePixels();
-        std::memcpy(copy.pixels, p.pixels, p.BufferSize());
-        copy.CommitToBase();
-        method(copy);
-        return bytes(copy.pixels, copy.BufferSize());
-    }
-    QStringList rows() const
-    {
-        QStringList texts;
-        for (int i = 0; i < frame->GetListCount(); ++i)
-            texts << frame->GetListText(i);
-        return texts;
-    }
+    void openPicture(int w = kWidth, int h = kHeight) { EditCommandFixture::openPicture(w, h); }
     void resetScript()
     {
         value1.reset();
@@ -122,13 +85,10 @@ protected:
         dialogMode = -2;
     }
 
-    int dialogRuns = 0;
-    int dialogMode = -2;
     std::optional<int> value1, value2;
     std::optional<uint32_t> color;
     std::optional<QPoint> point;
     int direction = 0;
-    bool answerOk = true;
     std::function<bool(CSprayDlg&)> realDialog;
 };
 
@@ -325,13 +285,13 @@ TEST_F(SprayCommandsTest, CancelAndAMissingPictureChangeNothing)
 
     openPicture();
     const QByteArray before = pixels();
-    const QByteArray baseBefore = bytes(picture().basePixels, picture().BufferSize());
+    const QByteArray baseBefore = bufferBytes(picture().basePixels, picture().BufferSize());
     answerOk = false;
     for (int id : {res::ID_FILTER_SPRAY_UNIFORM, res::ID_FILTER_PEARL, res::ID_FILTER_SPRAY_MOVING}) {
         SCOPED_TRACE(id);
         send(id);
         EXPECT_EQ(pixels(), before);
-        EXPECT_EQ(bytes(picture().basePixels, picture().BufferSize()), baseBefore);
+        EXPECT_EQ(bufferBytes(picture().basePixels, picture().BufferSize()), baseBefore);
         EXPECT_EQ(doc->historyNewest, -1);
         EXPECT_TRUE(rows().isEmpty());
     }

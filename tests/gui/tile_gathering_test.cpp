@@ -8,6 +8,7 @@
 #include "platform/CommandRouter.h"
 #include "platform/Profile.h"
 #include "platform/ScriptedPrompts.h"
+#include "support/FrameList.h"
 #include "support/TempFolder.h"
 
 #include <QRegularExpression>
@@ -71,13 +72,7 @@ protected:
 
     QString qpath(const fs::path& p) const { return QString::fromStdString(p.string()); }
 
-    QStringList lines() const
-    {
-        QStringList out;
-        for (int i = 0; i < frame->GetListCount(); ++i)
-            out << frame->GetListText(i);
-        return out;
-    }
+    QStringList lines() const { return testing_support::listTexts(*frame); }
 
     static QString line(const std::string& name)
     {

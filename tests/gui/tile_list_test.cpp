@@ -9,6 +9,7 @@
 #include "mosaic/RZNView.h"
 #include "platform/CommandRouter.h"
 #include "platform/Profile.h"
+#include "support/FrameList.h"
 #include "support/TempFolder.h"
 
 #include <QLabel>
@@ -56,13 +57,7 @@ public:
         frame->AddTileLine(static_cast<int>(doc->tileNames.size()) - 1);
     }
 
-    QStringList lines() const
-    {
-        QStringList out;
-        for (int i = 0; i < frame->GetListCount(); ++i)
-            out << frame->GetListText(i);
-        return out;
-    }
+    QStringList lines() const { return testing_support::listTexts(*frame); }
 
     int selectedLine() const
     {

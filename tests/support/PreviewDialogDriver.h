@@ -21,6 +21,7 @@
 #include <QSlider>
 
 #include <memory>
+#include <ostream>
 #include <vector>
 
 namespace testing_support {
@@ -206,5 +207,22 @@ private:
     std::unique_ptr<CVelmoraDoc> doc;
     dialogs::PreviewDialog* dlg = nullptr;
 };
+
+// A slider's range and position.
+struct SliderState {
+    int low, high, pos;
+    bool operator==(const SliderState&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const SliderState& s)
+{
+    return os << s.pos << " in " << s.low << " .. " << s.high;
+}
+
+inline SliderState stateOf(const PreviewDialogDriver& driver, int id)
+{
+    const QSlider* s = driver.slider(id);
+    return {s->minimum(), s->maximum(), s->value()};
+}
 
 } // namespace testing_support
