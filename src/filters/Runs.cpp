@@ -36,6 +36,8 @@ enum class ColumnKind { RandomRuns, Piles, BrightnessPiles };
 
 // Columns painted per group (about).
 constexpr int kGroupColumns = 64;
+// Rows fetched ahead of the painted one.
+constexpr size_t kAhead = 8;
 // Runs up to this many rows long are written with a fixed number of stores.
 constexpr int kShortRun = 16;
 
@@ -138,9 +140,17 @@ void paintColumnGroup(CQvImage& image, int length, int n, int span, int firstBan
         while (b1 < bands && painted[b1])
             ++b1;
         const int x0 = (firstBand + b0) * n;
+        const size_t rowBytes = size_t(std::min<int64_t>(span, int64_t(firstBand + b1) * n) - x0) * 3;
         for (int y = 0; y < length; ++y) {
             uint8_t* out = image.pixels + size_t(y) * stride + size_t(x0) * 3;
             const uint8_t* own = image.basePixels + size_t(y) * stride + size_t(x0) * 3;
+            // Rows a few ahead, fetched while this one is painted: the group's pieces of them
+            // lie a whole row apart, too far for the processor to foresee.
+            if (y + int(kAhead) < length)
+                for (size_t k = 0; k < rowBytes + 63; k += 64) {
+                    __builtin_prefetch(own + kAhead * stride + k, 0);
+                    __builtin_prefetch(out + kAhead * stride + k, 1);
+                }
             const auto* at = map + size_t(b0) * pitch + size_t(y);
             int x = x0;
             for (int b = b0; b < b1; ++b, at += pitch) {
