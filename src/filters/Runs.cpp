@@ -148,8 +148,9 @@ void paintColumnGroup(CQvImage& image, int length, int n, int span, int firstBan
             // lie a whole row apart, too far for the processor to foresee.
             if (y + int(kAhead) < length)
                 for (size_t k = 0; k < rowBytes + 63; k += 64) {
-                    __builtin_prefetch(own + kAhead * stride + k, 0);
-                    __builtin_prefetch(out + kAhead * stride + k, 1);
+                    const size_t ahead = kAhead * stride + std::min(k, rowBytes - 1);
+                    __builtin_prefetch(own + ahead, 0);
+                    __builtin_prefetch(out + ahead, 1);
                 }
             const auto* at = map + size_t(b0) * pitch + size_t(y);
             int x = x0;
