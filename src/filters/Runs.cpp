@@ -4,7 +4,7 @@
 // the multiplier offset and source of the piles. The generator is seeded with 0 once and
 // runs on from band to band; the order of the draws is part of every result. The cutter
 // lives in RunCutting.h, which the dialogs' previews share. Bands of columns are cut a group
-// at a time into maps of every row's run and painted row by row, so memory is walked in its order.
+// at a time into a map of every row's run and painted row by row, in memory's order.
 #include "image/QvImage.h"
 
 #include "core/Host.h"
@@ -28,7 +28,7 @@ using Axis = filters::RunAxis;
 // covering it: its source row, its ramp multiplier there, or both. The group is then painted
 // row by row from the map, so memory is walked in its own order. A run's entries are written
 // as whole vectors from its first row on and the next run writes over what passes its end,
-// so a short run (or an empty one) costs a fixed pair of stores and no branch. Runs never
+// so a short run (or an empty one) costs a fixed few stores and no branch. Runs never
 // overlap and read only the base, so the order of painting leaves every pixel as the
 // run-by-run form leaves it.
 
