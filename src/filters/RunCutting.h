@@ -68,62 +68,6 @@ void cutRuns(int length, int span, int a, int n, FirstDraw firstDraw, bool rampT
     }
 }
 
-// cutRuns for bands of columns, painted group by group: the runs of a group of bands about
-// `groupColumns` columns wide are cut first (the draws stay in band order), then painted in
-// stripes of rows from the bottom, each run cut to the stripe (positions, and the ramp's
-// multiplier at its new start), so the picture is walked a few rows at a time instead of one
-// column over all rows. Runs never overlap and read only the base, so the order in which
-// they are painted leaves every pixel as cutRuns leaves it.
-template <class BandStep, class Paint>
-void cutColumnRunsGrouped(int length, int span, int a, int n, FirstDraw firstDraw, bool rampToEnd, Paint paint,
-                          int groupColumns = 64, int stripeRows = 32)
-{
-    struct Cut {
-        int bandLow, bandHigh;
-        Run run;
-    };
-    const int64_t groupBands = std::max<int64_t>(1, groupColumns / n);
-    std::vector<Cut> cuts;
-    std::vector<size_t> bandStarts;   // where each band of the group begins in cuts
-    std::vector<size_t> cursor;
-    int64_t groupEnd = 0;             // first band position past the current group
-    const auto flush = [&] {
-        bandStarts.push_back(cuts.size());
-        const size_t bands = bandStarts.size() - 1;
-        cursor.assign(bandStarts.begin(), bandStarts.end() - 1);
-        for (int r0 = 0; r0 < length; r0 += stripeRows) {
-            const int r1 = static_cast<int>(std::min<int64_t>(length, int64_t(r0) + stripeRows));
-            for (size_t b = 0; b < bands; ++b) {
-                size_t k = cursor[b];
-                while (k < bandStarts[b + 1] && cuts[k].run.to <= r0)
-                    ++k;
-                cursor[b] = k;
-                for (; k < bandStarts[b + 1] && cuts[k].run.from < r1; ++k) {
-                    const Run& run = cuts[k].run;
-                    const int from = std::max(run.from, r0);
-                    paint(cuts[k].bandLow, cuts[k].bandHigh,
-                          Run{from, std::min(run.to, r1), run.source, run.rampAtFrom + run.rampStep * (from - run.from),
-                              run.rampStep});
-                }
-            }
-        }
-        cuts.clear();
-        bandStarts.clear();
-    };
-    cutRuns<BandStep>(length, span, a, n, firstDraw, rampToEnd, [&](int bandLow, int bandHigh, const Run& run) {
-        if (bandLow >= groupEnd) {
-            if (!bandStarts.empty())
-                flush();
-            groupEnd = bandLow + groupBands * n;
-        }
-        if (bandStarts.empty() || cuts[bandStarts.back()].bandLow != bandLow)
-            bandStarts.push_back(cuts.size());
-        cuts.push_back(Cut{bandLow, bandHigh, run});
-    });
-    if (!bandStarts.empty())
-        flush();
-}
-
 // The pixel rectangle a run covers in its band, as columns [x0, x1) and rows [y0, y1),
 // and the run's source pixel in the band's first row (or column).
 struct RunCover {
