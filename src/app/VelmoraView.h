@@ -93,6 +93,8 @@ public:
     QPoint ScrollPosition() const;
     // Total scroll size last set by UpdateScrollSizes.
     QSize ScrollTotalSize() const { return scrollTotal; }
+    // True from a resize until the zoom and scroll sizes have followed it (and repainted).
+    bool SizeSettlePending() const { return sizeTimer.isActive(); }
 
     // ----- timed screen capture (src/commands/CaptureView.cpp)
     // Replaces the shown picture by captureRect of the screen; false keeps the picture.

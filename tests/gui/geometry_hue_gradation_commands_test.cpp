@@ -529,6 +529,10 @@ TEST_F(GeometryHueGradationCommandsTest, ASizeChangeRepaintsTheWholeViewAndTheHa
         const QRect whole = view->viewport()->rect();
         // The fitted picture leaves part of the pane free, so the two repaints differ.
         ASSERT_NE(toQRect(view->GetImageRect()), whole);
+        // A resize of the pane (the window's first layout) repaints it whole once it has
+        // settled; that repaint is not the command's, so it happens before the measure.
+        while (view->SizeSettlePending())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         // Whatever is still waiting to be painted is painted now, outside the measure.
         view->viewport()->repaint();
 
