@@ -12,6 +12,7 @@
 #include "platform/Profile.h"
 #include "platform/ScriptedPrompts.h"
 #include "resources/Ids.h"
+#include "support/DialogShots.h"
 #include "support/MainFrameFixture.h"
 
 #include <QAbstractButton>
@@ -92,6 +93,7 @@ protected:
             if (!dlg)
                 return;
             asked = dlg->item<QAbstractButton>(IDC_ROTATION_NONE)->isChecked();
+            testing_support::saveShot(*dlg, QStringLiteral("background-rotation"));
             if (choice < 0) {
                 dlg->item<QAbstractButton>(2)->click();
                 return;
