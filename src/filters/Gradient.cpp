@@ -276,46 +276,14 @@ KUORIN_LANES void circleRowLanes(const CircleRow& r)
     }
 }
 
-using CircleRowKernel = void (*)(const CircleRow&);
-
 template <bool WhiteBase>
-void circleRowPlain(const CircleRow& r)
-{
-    circleRowLanes<WhiteBase, PlainUnit>(r);
-}
-
-#if defined(KUORIN_POSITION_WIDE)
-// The compiler's own AVX-512 header trips its uninitialised-value warnings.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-template <bool WhiteBase>
-__attribute__((target("avx2"))) void circleRowAvx2(const CircleRow& r)
-{
-    circleRowLanes<WhiteBase, Avx2Unit>(r);
-}
-
-template <bool WhiteBase>
-__attribute__((target("avx512f"))) void circleRowAvx512(const CircleRow& r)
-{
-    circleRowLanes<WhiteBase, Avx512Unit>(r);
-}
-#pragma GCC diagnostic pop
-#endif
-
-template <bool WhiteBase>
-CircleRowKernel circleRowKernel()
-{
-#if defined(KUORIN_POSITION_WIDE)
-    switch (vectorBits()) {
-    case 512:
-        return circleRowAvx512<WhiteBase>;
-    case 256:
-        return circleRowAvx2<WhiteBase>;
+struct CircleKernel {
+    template <class Unit>
+    static KUORIN_LANES void row(const CircleRow& r)
+    {
+        circleRowLanes<WhiteBase, Unit>(r);
     }
-#endif
-    return circleRowPlain<WhiteBase>;
-}
+};
 
 // The gradient of the circle measure: the mix of every pixel from its own distance.
 void paintCircle(CQvImage& image, uint32_t endColor, uint32_t startColor, int32_t centerX, int32_t centerY,
@@ -343,7 +311,8 @@ void paintCircle(CQvImage& image, uint32_t endColor, uint32_t startColor, int32_
         bgr[2] = channel(core::colorRefRed(colours[e]));
     }
     row.luma = &gradientLuma;
-    const CircleRowKernel kernel = whiteBase ? circleRowKernel<true>() : circleRowKernel<false>();
+    const auto kernel = whiteBase ? widestRowRoutine<CircleKernel<true>, CircleRow>()
+                                   : widestRowRoutine<CircleKernel<false>, CircleRow>();
     const size_t stride = image.Stride();
     for (int y = 0; y < image.height; ++y) {
         core::RowStep step;

@@ -133,46 +133,14 @@ KUORIN_LANES void lightRowLanes(const LightRow& r)
     }
 }
 
-using LightRowKernel = void (*)(const LightRow&);
-
 template <class Distance>
-void lightRowPlain(const LightRow& r)
-{
-    lightRowLanes<Distance, PlainUnit>(r);
-}
-
-#if defined(KUORIN_POSITION_WIDE)
-// The compiler's own AVX-512 header trips its uninitialised-value warnings.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-template <class Distance>
-__attribute__((target("avx2"))) void lightRowAvx2(const LightRow& r)
-{
-    lightRowLanes<Distance, Avx2Unit>(r);
-}
-
-template <class Distance>
-__attribute__((target("avx512f"))) void lightRowAvx512(const LightRow& r)
-{
-    lightRowLanes<Distance, Avx512Unit>(r);
-}
-#pragma GCC diagnostic pop
-#endif
-
-template <class Distance>
-LightRowKernel lightRowKernel()
-{
-#if defined(KUORIN_POSITION_WIDE)
-    switch (vectorBits()) {
-    case 512:
-        return lightRowAvx512<Distance>;
-    case 256:
-        return lightRowAvx2<Distance>;
+struct LightKernel {
+    template <class Unit>
+    static KUORIN_LANES void row(const LightRow& r)
+    {
+        lightRowLanes<Distance, Unit>(r);
     }
-#endif
-    return lightRowPlain<Distance>;
-}
+};
 
 template <class Distance>
 void addLight(CQvImage& image, int cx, int cy, int outer, int inner, uint8_t red, uint8_t green, uint8_t blue)
@@ -182,7 +150,7 @@ void addLight(CQvImage& image, int cx, int cy, int outer, int inner, uint8_t red
     const std::vector<double> dx2 = columnSquares(image.width, cx);
     LightRow row{dx2.data(), 0.0, nullptr, nullptr, image.width, double(inner), double(outer), 0.0, blue, green, red};
     row.span = row.outerR - row.innerR;   // reached only where outer > inner
-    const LightRowKernel kernel = lightRowKernel<Distance>();
+    const auto kernel = widestRowRoutine<LightKernel<Distance>, LightRow>();
     for (int y = 0; y < image.height; ++y) {
         core::RowStep step;
         const double dy = double(int64_t(y) - cy);

@@ -175,6 +175,51 @@ struct Avx512Unit {
 };
 #endif
 
+// A row routine at the widest unit the processor runs: `Kernel::row<Unit>(row)` paints one
+// row with the given unit and is always inlined here, so each width is compiled for its own
+// instruction set and chosen once per call.
+template <class Kernel, class Row>
+using RowRoutine = void (*)(const Row&);
+
+template <class Kernel, class Row>
+void rowWithPlain(const Row& r)
+{
+    Kernel::template row<PlainUnit>(r);
+}
+
+#if defined(KUORIN_POSITION_WIDE)
+// The compiler's own AVX-512 header trips its uninitialised-value warnings.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+template <class Kernel, class Row>
+__attribute__((target("avx2"))) void rowWithAvx2(const Row& r)
+{
+    Kernel::template row<Avx2Unit>(r);
+}
+
+template <class Kernel, class Row>
+__attribute__((target("avx512f"))) void rowWithAvx512(const Row& r)
+{
+    Kernel::template row<Avx512Unit>(r);
+}
+#pragma GCC diagnostic pop
+#endif
+
+template <class Kernel, class Row>
+RowRoutine<Kernel, Row> widestRowRoutine()
+{
+#if defined(KUORIN_POSITION_WIDE)
+    switch (vectorBits()) {
+    case 512:
+        return rowWithAvx512<Kernel, Row>;
+    case 256:
+        return rowWithAvx2<Kernel, Row>;
+    }
+#endif
+    return rowWithPlain<Kernel, Row>;
+}
+
 #pragma GCC diagnostic pop
 
 } // namespace lanes
