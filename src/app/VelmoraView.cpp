@@ -308,12 +308,17 @@ void CVelmoraView::OnDraw(QPainter& dc, const QRect& client)
         if (!pic->IsMaskEmpty())
             pic->DrawMaskScaled(dc, zoom, area);
         break;
-    case 4:
+    case 4: {
+        // A paint while an editing command runs (its progress drains events) shows the
+        // pixels as they stand: recomposing there would overwrite the command's work with
+        // the layers it is changing. The repaint after the command recomposes.
+        const bool recompose = !document.editStepRunning;
         if (fitToWindow)
-            pic->DrawScaled(dc, zoom, area);
+            pic->DrawScaled(dc, zoom, area, recompose);
         else
-            pic->DrawClip(dc, shown);
+            pic->DrawClip(dc, shown, recompose);
         break;
+    }
     default:
         break;
     }

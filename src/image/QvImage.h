@@ -73,12 +73,14 @@ public:
     // The same drawings limited to `area` of the target (a pane's exposed rectangle): the
     // pixels inside it are those of the whole drawing, nothing outside it is touched, and
     // only the part inside is reduced.
-    void DrawScaled(QPainter& dc, float scale, const core::Rect& area);
+    // The composite drawings first recompose a changed layer into pixels; with `recompose`
+    // false they show pixels as they stand (a command working on the layers owns them).
+    void DrawScaled(QPainter& dc, float scale, const core::Rect& area, bool recompose = true);
     void DrawBaseScaled(QPainter& dc, float scale, const core::Rect& area);
     void DrawMaskScaled(QPainter& dc, float scale, const core::Rect& area);
     void DrawOverScaled(QPainter& dc, float scale, const core::Rect& area);
     void DrawRegion(QPainter& dc, int left, int top, int right, int bottom);
-    void DrawClip(QPainter& dc, const core::Rect& clip);
+    void DrawClip(QPainter& dc, const core::Rect& clip, bool recompose = true);
 
     // ----- snapshot and raw row files (throw core::FileError)
     void WriteTempFile(const std::string& path);

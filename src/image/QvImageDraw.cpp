@@ -136,9 +136,10 @@ void CQvImage::DrawOverScaled(QPainter& dc, float scale)
     drawBufferScaled(dc, *this, HasOver() ? overPixels : nullptr, scale);
 }
 
-void CQvImage::DrawScaled(QPainter& dc, float scale, const core::Rect& area)
+void CQvImage::DrawScaled(QPainter& dc, float scale, const core::Rect& area, bool recompose)
 {
-    recomposeIfDirty(*this);
+    if (recompose)
+        recomposeIfDirty(*this);
     drawBufferScaled(dc, *this, HasPixels() ? pixels : nullptr, scale, &area);
 }
 
@@ -170,9 +171,10 @@ void CQvImage::DrawRegion(QPainter& dc, int left, int top, int right, int bottom
                   QRect(0, 0, r.width(), r.height()));
 }
 
-void CQvImage::DrawClip(QPainter& dc, const core::Rect& clip)
+void CQvImage::DrawClip(QPainter& dc, const core::Rect& clip, bool recompose)
 {
-    recomposeIfDirty(*this);
+    if (recompose)
+        recomposeIfDirty(*this);
     if (!HasPixels())
         return;
     // Picture coordinates with rows from the top; drawn at their own place.

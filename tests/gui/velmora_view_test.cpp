@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -231,6 +232,43 @@ TEST_F(ViewTest, ActualSizeDrawsThePartInViewWhenScrolled)
     view->verticalScrollBar()->setValue(0);
     settle();
     EXPECT_EQ(grab().pixel(5, 0), qRgb(255, 0, 0));
+}
+
+// A paint that arrives while an editing command runs (its progress drains events) must not
+// recompose a changed layer over the pixels the command is writing; the repaint after it does.
+TEST_F(ViewTest, APaintDuringAnEditingCommandLeavesThePixelsAndTheOneAfterItRecomposes)
+{
+    for (const bool fitted : {true, false}) {
+        SCOPED_TRACE(fitted ? "fitted" : "actual size");
+        CQvImage* pic = makePicture(8, 6, qRgb(10, 20, 30), qRgb(10, 20, 30));
+        pic->basePixels = CQvImage::AllocPictureBuffer(8, 6);
+        pic->overPixels = CQvImage::AllocPictureBuffer(8, 6);
+        pic->maskPixels = CQvImage::AllocPictureBuffer(8, 6);
+        const size_t bytes = pic->BufferSize();
+        std::fill(pic->basePixels, pic->basePixels + bytes, uint8_t(200));
+        std::fill(pic->maskPixels, pic->maskPixels + bytes, uint8_t(0));   // all base
+        pic->overDirty = 1;
+        show(pic);
+        fitted ? view->OnViewFit() : view->OnViewActualSize();
+        settle();
+        // The first paint above found nothing running and recomposed; the command's own
+        // pixels are written after it, with a layer changed again.
+        std::fill(pic->pixels, pic->pixels + bytes, uint8_t(77));
+        pic->overDirty = 1;
+
+        doc->editStepRunning = true;
+        view->viewport()->repaint();
+        EXPECT_EQ(pic->pixels[0], 77);
+        EXPECT_EQ(pic->pixels[bytes - 1], 77);
+        EXPECT_EQ(pic->overDirty, 1);
+        EXPECT_EQ(grab().pixel(0, 0), qRgb(77, 77, 77));
+
+        doc->editStepRunning = false;
+        view->viewport()->repaint();
+        EXPECT_EQ(pic->pixels[0], 200);
+        EXPECT_EQ(pic->overDirty, 0);
+        EXPECT_EQ(grab().pixel(0, 0), qRgb(200, 200, 200));
+    }
 }
 
 TEST_F(ViewTest, ContextMenuItemsAndTheirEnabling)
