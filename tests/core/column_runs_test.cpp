@@ -69,6 +69,23 @@ const Method kMethods[] = {
 // Random pictures of odd sizes, narrower and wider than a group of bands and shorter and
 // taller than a stripe, with bands from one column to wider than the picture: pixels (the
 // unpainted ones included), base and progress come out as the run-by-run form gives them.
+// A random picture whose pixels differ from its random base (so the pixels no run paints
+// show), and an identical copy of both for the reference form.
+void randomPictureAndCopy(CQvImage& img, CQvImage& copy, int width, int height, std::mt19937& random)
+{
+    const auto black = [](int, int) { return testing_support::Bgr{0, 0, 0}; };
+    testing_support::makePicture(img, width, height, black);
+    for (size_t k = 0; k < img.BufferSize(); ++k)
+        img.pixels[k] = uint8_t(random());
+    img.CommitToBase();
+    for (size_t k = 0; k < img.BufferSize(); ++k)
+        img.pixels[k] = uint8_t(random());
+    testing_support::makePicture(copy, width, height, black);
+    std::memcpy(copy.pixels, img.basePixels, img.BufferSize());
+    copy.CommitToBase();
+    std::memcpy(copy.pixels, img.pixels, img.BufferSize());
+}
+
 TEST(ColumnRuns, GroupsPaintedInStripesGiveTheRunByRunBytes)
 {
     const std::vector<std::pair<int, int>> sizes = {{1, 1}, {1, 97}, {7, 3}, {65, 33}, {150, 77}, {203, 129}};
@@ -87,17 +104,7 @@ TEST(ColumnRuns, GroupsPaintedInStripesGiveTheRunByRunBytes)
                 SCOPED_TRACE(::testing::Message() << m.name << " " << width << " x " << height << " a " << args.a
                                                   << " s " << args.s << " n " << args.n << " add " << args.add);
                 CQvImage img, expected;
-                testing_support::makePicture(img, width, height, [](int, int) { return testing_support::Bgr{0, 0, 0}; });
-                for (size_t k = 0; k < img.BufferSize(); ++k)
-                    img.pixels[k] = uint8_t(random());
-                img.CommitToBase();
-                // Pixels that differ from the base show which pixels no run paints.
-                for (size_t k = 0; k < img.BufferSize(); ++k)
-                    img.pixels[k] = uint8_t(random());
-                testing_support::makePicture(expected, width, height, [](int, int) { return testing_support::Bgr{0, 0, 0}; });
-                std::memcpy(expected.pixels, img.basePixels, img.BufferSize());
-                expected.CommitToBase();
-                std::memcpy(expected.pixels, img.pixels, img.BufferSize());
+                randomPictureAndCopy(img, expected, width, height, random);
 
                 core::RecordingHost host;
                 host.setProgressRange(0, 1 << 20);
@@ -186,16 +193,7 @@ TEST(ColumnRuns, MappedRunsGiveThePlainFormsBytesDrawsAndProgress)
                 SCOPED_TRACE(::testing::Message() << m.name << " " << width << " x " << height << " a " << args.a
                                                   << " s " << args.s << " n " << args.n << " add " << args.add);
                 CQvImage img, expected;
-                testing_support::makePicture(img, width, height, [](int, int) { return testing_support::Bgr{0, 0, 0}; });
-                for (size_t k = 0; k < img.BufferSize(); ++k)
-                    img.pixels[k] = uint8_t(random());
-                img.CommitToBase();
-                for (size_t k = 0; k < img.BufferSize(); ++k)
-                    img.pixels[k] = uint8_t(random());
-                testing_support::makePicture(expected, width, height, [](int, int) { return testing_support::Bgr{0, 0, 0}; });
-                std::memcpy(expected.pixels, img.basePixels, img.BufferSize());
-                expected.CommitToBase();
-                std::memcpy(expected.pixels, img.pixels, img.BufferSize());
+                randomPictureAndCopy(img, expected, width, height, random);
 
                 core::RecordingHost host, expectedHost;
                 host.setProgressRange(0, 1 << 20);
