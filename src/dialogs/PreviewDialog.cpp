@@ -73,6 +73,13 @@ QImage blackImage(int w, int h)
 
 } // namespace
 
+void setRankRangeForRadius(QSlider& rankSlider, int r)
+{
+    const int side = 2 * r + 1;
+    rankSlider.setRange(0, side * side - 1);
+    rankSlider.setValue(side * side / 2);
+}
+
 preview::Buffer bufferFromImage(const QImage& image)
 {
     const QImage rgb = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);

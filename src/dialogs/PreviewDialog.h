@@ -34,6 +34,7 @@
 
 class CQvImage;
 class QImage;
+class QSlider;
 namespace platform { class DataExchange; }
 
 namespace dialogs {
@@ -205,5 +206,8 @@ private:
 // Pane images ↔ preview buffers (blue, green, red; row 0 at the top).
 preview::Buffer bufferFromImage(const QImage& image);
 void copyBufferToImage(const preview::Buffer& buffer, QImage& image);
+
+// A rank slider for the square window of radius r: ranks 0 .. (2r + 1)² − 1, at the median.
+void setRankRangeForRadius(QSlider& rankSlider, int r);
 
 } // namespace dialogs

@@ -45,13 +45,7 @@ void CPaintingDlg::OnRadiusReleased()
     RangeRankFor(item<QSlider>(res::IDC_SLIDER1)->value());
 }
 
-void CPaintingDlg::RangeRankFor(int r)
-{
-    const int side = 2 * r + 1;
-    auto* rankSlider = item<QSlider>(res::IDC_SLIDER2);
-    rankSlider->setRange(0, side * side - 1);
-    rankSlider->setValue(side * side / 2);
-}
+void CPaintingDlg::RangeRankFor(int r) { dialogs::setRankRangeForRadius(*item<QSlider>(res::IDC_SLIDER2), r); }
 
 void CPaintingDlg::DoDataExchange(platform::DataExchange& dx)
 {

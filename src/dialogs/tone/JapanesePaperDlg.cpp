@@ -41,13 +41,7 @@ bool CJapanesePaperDlg::OnInitDialog()
     return true;
 }
 
-void CJapanesePaperDlg::OnRadiusChanged(int r)
-{
-    const int side = 2 * r + 1;
-    auto* rankSlider = item<QSlider>(res::IDC_SLIDER2);
-    rankSlider->setRange(0, side * side - 1);
-    rankSlider->setValue(side * side / 2);
-}
+void CJapanesePaperDlg::OnRadiusChanged(int r) { dialogs::setRankRangeForRadius(*item<QSlider>(res::IDC_SLIDER2), r); }
 
 void CJapanesePaperDlg::DoDataExchange(platform::DataExchange& dx)
 {
