@@ -162,7 +162,9 @@ __attribute__((target("avx"))) void lanesAvx(const double* src, ptrdiff_t step, 
 // The compiler's own AVX-512 header trips its uninitialised-value warnings.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 // Eight lanes a vector; a full store packs sixteen clamped lanes into bytes at once.
 template <int L>
 __attribute__((target("avx512f"))) void lanesAvx512(const double* src, ptrdiff_t step, const double* w, int count,
@@ -216,7 +218,9 @@ void widenPlain(const uint8_t* in, double* out, size_t n)
 #if defined(KUORIN_GAUSSIAN_AVX)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 __attribute__((target("avx512f"))) void widenAvx512(const uint8_t* in, double* out, size_t n)
 {
     size_t k = 0;

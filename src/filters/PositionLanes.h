@@ -138,40 +138,72 @@ struct PlainUnit {
 };
 
 #if defined(KUORIN_POSITION_WIDE)
-// Not forced inline: each is inlined once its caller has been inlined into a kernel of its
-// own width.
+// The instructions of a wide unit live in functions compiled for its instruction set, which
+// take and give their vectors through references: a vector passed by value between functions
+// of different instruction sets would change how it is passed. The forced-inline faces
+// below are compiled as their caller is, so a kernel passes vectors by value only to
+// functions of its own kind; the inner functions are inlined once the kernel has been
+// inlined into the row routine of their width.
 struct Avx2Unit {
     static constexpr int kLanes = 4;
     typedef LanesOf<kLanes>::Reals Reals;
-    __attribute__((target("avx2"))) static inline Reals widen(const uint8_t* p)
+    static KUORIN_LANES Reals widen(const uint8_t* p)
+    {
+        Reals v;
+        widenInto(v, p);
+        return v;
+    }
+    static KUORIN_LANES void narrow(uint8_t* out, Reals v) { narrowFrom(out, v); }
+    static KUORIN_LANES Reals root(Reals v)
+    {
+        Reals r;
+        rootInto(r, v);
+        return r;
+    }
+
+    __attribute__((target("avx2"))) static inline void widenInto(Reals& v, const uint8_t* p)
     {
         int32_t four;
         std::memcpy(&four, p, sizeof four);
-        return _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(four)));
+        v = _mm256_cvtepi32_pd(_mm_cvtepu8_epi32(_mm_cvtsi32_si128(four)));
     }
-    __attribute__((target("avx2"))) static inline void narrow(uint8_t* out, Reals v)
+    __attribute__((target("avx2"))) static inline void narrowFrom(uint8_t* out, const Reals& v)
     {
         const __m128i ints = _mm256_cvttpd_epi32(v);
         const __m128i words = _mm_packus_epi32(ints, ints);
         const int32_t four = _mm_cvtsi128_si32(_mm_packus_epi16(words, words));
         std::memcpy(out, &four, sizeof four);
     }
-    __attribute__((target("avx2"))) static inline Reals root(Reals v) { return _mm256_sqrt_pd(v); }
+    __attribute__((target("avx2"))) static inline void rootInto(Reals& r, const Reals& v) { r = _mm256_sqrt_pd(v); }
 };
 
 struct Avx512Unit {
     static constexpr int kLanes = 8;
     typedef LanesOf<kLanes>::Reals Reals;
-    __attribute__((target("avx512f"))) static inline Reals widen(const uint8_t* p)
+    static KUORIN_LANES Reals widen(const uint8_t* p)
     {
-        return _mm512_cvtepi32_pd(_mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))));
+        Reals v;
+        widenInto(v, p);
+        return v;
     }
-    __attribute__((target("avx512f"))) static inline void narrow(uint8_t* out, Reals v)
+    static KUORIN_LANES void narrow(uint8_t* out, Reals v) { narrowFrom(out, v); }
+    static KUORIN_LANES Reals root(Reals v)
+    {
+        Reals r;
+        rootInto(r, v);
+        return r;
+    }
+
+    __attribute__((target("avx512f"))) static inline void widenInto(Reals& v, const uint8_t* p)
+    {
+        v = _mm512_cvtepi32_pd(_mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))));
+    }
+    __attribute__((target("avx512f"))) static inline void narrowFrom(uint8_t* out, const Reals& v)
     {
         const __m512i ints = _mm512_castsi256_si512(_mm512_cvttpd_epi32(v));
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm512_cvtepi32_epi8(ints));
     }
-    __attribute__((target("avx512f"))) static inline Reals root(Reals v) { return _mm512_sqrt_pd(v); }
+    __attribute__((target("avx512f"))) static inline void rootInto(Reals& r, const Reals& v) { r = _mm512_sqrt_pd(v); }
 };
 #endif
 
@@ -191,7 +223,9 @@ void rowWithPlain(const Row& r)
 // The compiler's own AVX-512 header trips its uninitialised-value warnings.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 template <class Kernel, class Row>
 __attribute__((target("avx2"))) void rowWithAvx2(const Row& r)
 {
