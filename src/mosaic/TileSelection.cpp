@@ -151,13 +151,16 @@ int selectOptimalTile(SelectionLists& lists, const OptimalSelection& how, int co
         return -1;
 
     // The window reaches back into earlier cells' candidates when this call gathered
-    // fewer than r. The least used candidate wins, the earliest on ties.
+    // fewer than r. The least used candidate wins, the earliest on ties. A tile disabled
+    // since it was gathered (its reduced file could not be read) is passed over, so a
+    // retry for the same cell never takes it again.
     const size_t total = lists.candidates.size();
     const size_t first = total > size_t(wanted) ? total - size_t(wanted) : 0;
     int best = -1;
     for (size_t e = first; e < total; ++e) {
         const int c = lists.candidates[e];
-        if (c < 0 || size_t(c) >= lists.useCount.size() || size_t(c) >= lists.enabled.size())
+        if (c < 0 || size_t(c) >= lists.useCount.size() || size_t(c) >= lists.enabled.size()
+            || lists.enabled[size_t(c)] == 0)
             continue;
         if (best < 0 || lists.useCount[size_t(c)] < lists.useCount[size_t(best)])
             best = c;

@@ -51,7 +51,8 @@ struct Ramp {
 Ramp rampFor(int scatter1, int scatter2, int k, int N);
 
 // Tile for the cell in column col, row row (0 = bottom), or -1 when there is none to
-// place: no tile of the tile list is eligible, or no candidate was ever gathered.
+// place: no tile of the tile list is eligible, no candidate was ever gathered, or every
+// candidate in the window has been disabled since.
 int selectOptimalTile(SelectionLists& lists, const OptimalSelection& how, int col, int row);
 
 // Error diffusion of the dot picture: coefficients to the next cell along the scan and,

@@ -230,6 +230,34 @@ TEST_F(TileSelectionTest, WindowReachesBackIntoEarlierCandidates)
     EXPECT_EQ(chosen, 2);   // the least used of the window
 }
 
+TEST_F(TileSelectionTest, ATileDisabledSinceItWasGatheredIsNotChosenAgain)
+{
+    // The retry for one cell after the chosen tile's reduced file could not be read.
+    Lists l;
+    l.cells(1, 1, 1, 100, 100, 100);
+    l.tile(100, 100, 100);
+    l.tile(110, 100, 100, 1, 1);
+    auto lists = l.view();
+    // Both gathered (upwards: the seventh draw, 8365, is odd); tile 0 is the less used.
+    EXPECT_EQ(mosaic::selectOptimalTile(lists, rgb(3, 1), 0, 0), 0);
+    EXPECT_EQ(l.candidates, (std::vector<int>{0, 1}));
+    l.enabled[0] = 0;
+    // The window still holds tile 0, now disabled and still the less used: it is passed over.
+    EXPECT_EQ(mosaic::selectOptimalTile(lists, rgb(3, 1), 0, 0), 1);
+    EXPECT_EQ(l.candidates, (std::vector<int>{0, 1, 1}));
+
+    // A window of disabled tiles only leaves nothing to place, though an eligible tile
+    // (black against a white cell, scoring 255) remains.
+    Lists w;
+    w.cells(1, 1, 1, 255, 255, 255);
+    w.tile(250, 250, 250, 0);
+    w.tile(0, 0, 0);
+    w.candidates = {0};
+    auto white = w.view();
+    EXPECT_EQ(mosaic::selectOptimalTile(white, rgb(1, 1), 0, 0), -1);
+    EXPECT_EQ(w.candidates, (std::vector<int>{0}));
+}
+
 TEST_F(TileSelectionTest, BlocksOfTheCellAndTilesPairUpOnTheGrid)
 {
     // n = 2 on a 2 × 2 grid of cells: the cell in column 1, row 1 has its blocks at
