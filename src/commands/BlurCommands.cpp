@@ -27,6 +27,12 @@ constexpr int kFlowingBlur = 5;
 // The strong blur's kernel: the cone of radius 5.
 constexpr int kStrongBlurRadius = 5;
 
+// The slider ranges of the strong blur's level and the flowing blur's strength.
+constexpr int kStrongBlurLowest = 1;
+constexpr int kStrongBlurHighest = 5;
+constexpr int kFlowStrengthLowest = 1;
+constexpr int kFlowStrengthHighest = 5;
+
 // The picture's buffers store rows bottom first.
 constexpr auto kPictureRows = edge::RowOrder::BottomUp;
 
@@ -68,10 +74,14 @@ std::vector<EditCommand> BlurCommands()
         {.id = res::ID_FILTER_BLUR_MORE, .menuText = "ぼかし強 ", .label = "ぼかし強",
          .dialog = dialogOf<CBlurDlg>(kStrongBlur),
          .run = [](StepContext& s) {
-             // Level + 1 passes in place on the overlay; no base layer is made.
+             // Level + 1 passes in place on the overlay; no base layer is made. A level the
+             // slider cannot give (a stored or scripted one) runs no filter.
+             const int level = blurLevel(s);
+             if (level < kStrongBlurLowest || level > kStrongBlurHighest)
+                 return;
              const core::SquareKernel k = core::coneKernel(kStrongBlurRadius);
              s.image.CopyPixelsToOver();
-             for (int pass = 0; pass <= blurLevel(s); ++pass)
+             for (int pass = 0; pass <= level; ++pass)
                  s.image.ConvolveOver(k.weights.data(), k.size, k.divisor);
              s.image.CopyOverToPixels();
              s.image.FreeOver();
@@ -83,8 +93,9 @@ std::vector<EditCommand> BlurCommands()
          .run = [](StepContext& s) {
              // Strength + 1 passes of the line in place on a copy of the committed picture.
              const auto& d = s.dialogAs<CUnsharpMaskDlg>();
+             // An angle step or a strength outside its slider's range runs no kernel.
              const core::SquareKernel k = core::lineKernel(d.value1, kPictureRows);
-             if (k.size == 0)
+             if (k.size == 0 || d.value2 < kFlowStrengthLowest || d.value2 > kFlowStrengthHighest)
                  return;
              s.image.CopyBaseToOver();
              for (int pass = 0; pass <= d.value2; ++pass)

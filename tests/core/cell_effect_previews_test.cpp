@@ -114,6 +114,47 @@ TEST(PyramidPreview, EachFaceGetsBackItsValuesSortedFromItsOuterRowsToTheApex)
     }
 }
 
+TEST(PyramidPreview, AValueMovesToTheLastPixelOfItsFaceByHand)
+{
+    // The 8 × 8 block at (0, 0) with its apex in the middle: T (4, 0), R (8, 4), B (4, 8),
+    // L (0, 4), A (4, 4). With left and top edges inside and right and bottom edges outside,
+    // its faces hold, in their writing order (upper faces from the top, lower faces from the
+    // bottom, each row from the left):
+    //   upper right  (4,1) (4,2) (5,2) (4,3) (5,3) (6,3)
+    //   upper left   (3,1) (2,2) (3,2) (1,3) (2,3) (3,3)
+    //   lower right  (4,7) (4,6) (5,6) (4,5) (5,5) (6,5) (4,4) (5,4) (6,4) (7,4)
+    //   lower left   (3,7) (2,6) (3,6) (1,5) (2,5) (3,5) (0,4) (1,4) (2,4) (3,4)
+    // On black, one coloured pixel of a face is its largest value in every channel and goes
+    // to the face's last pixel; every other pixel stays black.
+    struct Move {
+        int fromX, fromY, toX, toY;
+        Mean colour;
+    };
+    const Move moves[] = {
+        {4, 1, 6, 3, {200, 10, 20}},    // upper right
+        {3, 1, 3, 3, {30, 210, 40}},    // upper left
+        {4, 7, 7, 4, {50, 60, 220}},    // lower right
+        {3, 7, 3, 4, {230, 70, 80}},    // lower left
+    };
+    Buffer source = greyBuffer(8, 8, 0);
+    for (const Move& m : moves) {
+        uint8_t* p = source.pixel(m.fromX, m.fromY);
+        p[0] = uint8_t(m.colour.b);
+        p[1] = uint8_t(m.colour.g);
+        p[2] = uint8_t(m.colour.r);
+    }
+    Buffer out = source;
+    PyramidPreview(source, out, 8, 8, 4, 4, 8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            Mean want{0, 0, 0};
+            for (const Move& m : moves)
+                if (m.toX == x && m.toY == y)
+                    want = m.colour;
+            EXPECT_TRUE(pixelIs(out, x, y, want)) << x << ", " << y;
+        }
+}
+
 TEST(PyramidPreview, OneColourStaysAndNothingOutsideTheRegionChanges)
 {
     const Buffer grey = greyBuffer(60, 50, 77);
@@ -179,6 +220,40 @@ TEST(CircleMosaicPreview, DiscsOfTheRadiusOverSquaresAndSquarenessFillsTheWindow
     for (int y = 0; y < 20; ++y)
         for (int x = 10; x < 30; ++x)
             ASSERT_TRUE(pixelIs(out, x, y, square)) << x << ", " << y;
+}
+
+TEST(CircleMosaicPreview, EqualsTheCircleMosaicCountedFromTheOtherEdge)
+{
+    // The filter lays its squares on buffer rows -r, r, 3r, ... and its discs on rows 0, 2r,
+    // ... from the bottom; the preview lays them on rows 0, 2r, ... and r, 3r, ... from the
+    // region's top. A picture 4rk + r + 1 rows high seen from the top therefore holds both
+    // layers of the preview on the filter's, r rows away from their own starts. Compared
+    // away from the top and bottom edges, and off the rows where two squares meet between
+    // the discs: the filter paints those from the bottom, the preview from the top.
+    for (const int r : {5, 3}) {
+        SCOPED_TRACE(testing::Message() << "radius " << r);
+        const int w = 53, h = 4 * r * 3 + r + 1;
+        const Buffer region = variedBuffer(w, h);
+        Buffer out = region;
+        CircleMosaicPreview(region, out, r, 0, w, h);
+
+        core::RecordingHost host;
+        host.setProgressRange(0, 100000);
+        core::ScopedHost scoped(host);
+        CQvImage image(w, h, 0, 0, 0);
+        image.EnsurePixels();
+        for (int y = 0; y < h; ++y)
+            std::memcpy(image.pixels + size_t(h - 1 - y) * image.Stride(), region.pixel(0, y), size_t(w) * 3);
+        image.CommitToBase();
+        image.CircleMosaic(r, 0);
+        for (int y = 2 * r; y < h - 2 * r; ++y) {
+            if (y % (2 * r) == r)
+                continue;
+            ASSERT_EQ(std::memcmp(image.pixels + size_t(h - 1 - y) * image.Stride(), out.pixel(0, y), size_t(w) * 3), 0)
+                << "row " << y;
+        }
+        EXPECT_NE(out, region);
+    }
 }
 
 TEST(BeadsPreview, PlainMeansShadingAndTheLayers)

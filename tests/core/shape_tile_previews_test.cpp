@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <map>
 #include <string>
 
 using preview::Buffer;
@@ -168,6 +170,57 @@ TEST(RandomShapePreview, EqualsItsMosaicAtThePreviewsCountsInBothModes)
         EXPECT_EQ(topLeft(target, w, h), expected);
         EXPECT_NE(expected, region);
         EXPECT_TRUE(outsideKept(source, target, w, h));
+    }
+}
+
+TEST(RandomShapePreview, TilesOfAFourByFourRegionByHandAndThePaneBeyondItKept)
+{
+    // Two columns and one row on a 4 × 4 region of red 30x, green 10y, blue 7x + 11y + 3 (y
+    // from the top): cells 3 wide and 5 high, corners from the draws after seed 0 (x mod 3,
+    // y mod 5) at P(0, 0) (-1, -1), P(0, 1) (-2, 2), P(1, 0) (1, -5), P(1, 1) (1, 2), P(2, 0)
+    // (5, -4), P(2, 1) (5, 1), P(1, 2) (0, 5), P(2, 2) (5, 5). Quadrilaterals: column 0 of
+    // rows 0..1 (A) and 2..3 (B), columns 1..3 of rows 0..1 (C) and 2..3 (D). Triangles:
+    // cell (1, 0) splits along (5, -4) - (1, 2) into E and F, cell (1, 1) along (5, 1) -
+    // (0, 5) into G and H. Each tile takes the truncated mean of its pixels:
+    //   A (0,0) (0,1): 0, 5, 17/2           B (0,2) (0,3): 0, 25, 61/2
+    //   C: 360/6, 30/6, 135/6               D: 360/6, 150/6, 267/6
+    //   E (3,0) (2,1) (3,1): 240/3, 20/3, 87/3    F (1,0) (2,0) (1,1): 120/3, 10/3, 48/3
+    //   G (3,3): 90, 30, 57                 H (1..3,2) (1,3) (2,3): 270/5, 120/5, 210/5
+    // The region sits in a larger pane of grey 9; no tile reaches beyond the region, and
+    // every pane pixel there keeps its grey.
+    const std::map<char, std::array<int, 3>> means{
+        {'A', {0, 5, 8}},   {'B', {0, 25, 30}}, {'C', {60, 5, 22}},  {'D', {60, 25, 44}},
+        {'E', {80, 6, 29}}, {'F', {40, 3, 16}}, {'G', {90, 30, 57}}, {'H', {54, 24, 42}}};
+    const struct {
+        int mode;
+        const char* rows[4];   // from the top
+    } cases[] = {
+        {1, {"ACCC", "ACCC", "BDDD", "BDDD"}},
+        {0, {"AFFE", "AFEE", "BHHH", "BHHG"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Buffer source(7, 6);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 7; ++x) {
+                uint8_t* p = source.pixel(x, y);
+                p[0] = uint8_t(7 * x + 11 * y + 3);
+                p[1] = uint8_t(10 * y);
+                p[2] = uint8_t(30 * x);
+            }
+        Buffer target(7, 6);
+        std::fill(target.bytes.begin(), target.bytes.end(), uint8_t(9));
+
+        preview::random_shape::PreviewRandomShapes(source, target, c.mode, 2, 1, 4, 4);
+
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 7; ++x) {
+                const uint8_t* p = target.pixel(x, y);
+                std::array<int, 3> want{9, 9, 9};
+                if (x < 4 && y < 4)
+                    want = means.at(c.rows[y][x]);
+                EXPECT_EQ((std::array<int, 3>{p[2], p[1], p[0]}), want) << x << ", " << y;
+            }
     }
 }
 

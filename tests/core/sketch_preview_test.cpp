@@ -53,7 +53,10 @@ edge::SketchParams startValues(int mode)
     return p;
 }
 
-bool outsideBand(int x, int y, int w, int h) { return x >= 10 && y >= 10 && x < w - 10 && y < h - 10; }
+bool outsideBand(int x, int y, int w, int h, int band = 10)
+{
+    return x >= band && y >= band && x < w - band && y < h - band;
+}
 
 // A picture with edges in every direction: colour ramps, a disc and a bar (R, G, B from the
 // bottom row up).
@@ -201,21 +204,47 @@ TEST(SketchPreview, OutsideTheBandTheRegionMatchesTheCommand)
         edge::SketchParams params;
         int tolerance;
         std::vector<Rgb> picture;
+        int band = 10;   // the pressure pass reads one pixel into the band
     };
     const int width = 64, height = 56;
-    // Blocks of four colours with clear grey steps between them; no grey that the edge
-    // image can reach sits on the threshold in one form and not the other.
-    std::vector<Rgb> greyEdges;
+    // Blocks of four colours with clear grey steps between them, no grey that the edge
+    // image can reach sitting on the threshold in one form and not the other; and the same
+    // blocks in four greys.
+    std::vector<Rgb> greyEdges, greyBlocks;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const int block = (x / 9 + 2 * (y / 11)) % 4;
             const Rgb colours[4] = {{100, 100, 100}, {130, 100, 2}, {40, 150, 20}, {220, 200, 180}};
+            const int greys[4] = {100, 130, 180, 230};
             greyEdges.push_back(colours[block]);
+            greyBlocks.push_back({greys[block], greys[block], greys[block]});
         }
-    edge::SketchParams ink = startValues(2);
-    ink.vagueness = 0;
-    for (const Case& c : std::vector<Case>{{"trace", startValues(3), 1, photoLike(width, height)},
-                                           {"black ink without smoothing", ink, 0, greyEdges}}) {
+    // Smoothing passes run in another order in the preview, and its scatter draws other
+    // pixels: the ink modes run without smoothing and the scatter modes at roughness 1,
+    // where every pixel draws itself. On a coloured picture the compose of the sketches may
+    // differ by one level, which the pressure kernel and the levels would stretch, so the
+    // tails run on grey blocks, where only the grey of the last stage may differ by one.
+    const auto params = [](int mode, int vagueness, int brightness, int crispness) {
+        edge::SketchParams p = startValues(mode);
+        p.vagueness = vagueness;
+        p.brightness = brightness;
+        p.crispness = crispness;
+        return p;
+    };
+    const std::vector<Rgb> photo = photoLike(width, height);
+    const std::vector<Case> cases = {
+        {"colour ink without smoothing", params(0, 0, 30, 20), 0, photo},
+        {"ink wash without smoothing", params(1, 0, 45, 40), 0, photo},
+        {"black ink without smoothing", params(2, 0, 30, 50), 0, greyEdges},
+        {"trace", startValues(3), 1, photo},
+        {"coloured pencil", params(4, 1, 30, 0), 0, greyBlocks, 11},
+        {"pencil", params(5, 1, 30, 0), 1, greyBlocks, 11},
+        {"pen", params(6, 1, 128, 0), 0, greyEdges, 11},
+        {"pastel at roughness 1", params(7, 1, 30, 0), 0, greyBlocks},
+        {"charcoal at roughness 1", params(8, 1, 30, 0), 1, greyBlocks},
+        {"conte at roughness 1", params(9, 1, 128, 0), 0, greyEdges},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         core::RecordingHost host;
         core::ScopedHost scoped(host);
@@ -232,7 +261,7 @@ TEST(SketchPreview, OutsideTheBandTheRegionMatchesTheCommand)
         const Buffer expected = regionOf(command, width, cropX, cropY, w, h);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
-                if (!outsideBand(x, y, w, h))
+                if (!outsideBand(x, y, w, h, c.band))
                     continue;
                 const Rgb got = at(pane, x, y), want = at(expected, x, y);
                 EXPECT_LE(std::abs(got.r - want.r), c.tolerance) << x << ", " << y << ": " << got << " " << want;

@@ -227,6 +227,15 @@ TEST_F(ColorBlurStripeCommandsTest, EveryCommandRunsItsDialogAndMethodAsOneStep)
              p.FreeOver();
          },
          "流れるように", 4 * H},
+        // Stored values the sliders cannot give: no filter runs, the step keeps the picture.
+        {"strong blur level 0 runs no filter", res::ID_FILTER_BLUR_MORE, "CBlurDlg", 3, blurLevel(0), {},
+         [](CQvImage&) {}, "ぼかし強", 2 * H, false, true},
+        {"strong blur level 6 runs no filter", res::ID_FILTER_BLUR_MORE, "CBlurDlg", 3, blurLevel(6), {},
+         [](CQvImage&) {}, "ぼかし強", 8 * H, false, true},
+        {"flowing blur strength 0 runs no kernel", res::ID_FILTER_BLUR_FLOW, "CUnsharpMaskDlg", 5,
+         unsharp(3, 0, 0.0f), {}, [](CQvImage&) {}, "流れるように", 2 * H, false, true},
+        {"flowing blur strength 6 runs no kernel", res::ID_FILTER_BLUR_FLOW, "CUnsharpMaskDlg", 5,
+         unsharp(3, 6, 0.6f), {}, [](CQvImage&) {}, "流れるように", 8 * H, false, true},
         {"directional shake along the rising diagonal", res::ID_FILTER_DIRECTIONAL_SHAKE, "CDirectionalShakeDlg", -1,
          shakeDirection(2), {},
          [](CQvImage& p) { convolve(p, core::shakeKernel(2, edge::RowOrder::BottomUp), 11, 2); }, "ぶれ", 10 * H},

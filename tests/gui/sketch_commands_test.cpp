@@ -9,6 +9,7 @@
 #include "image/QvImage.h"
 #include "platform/InputBlocker.h"
 #include "support/EditCommandFixture.h"
+#include "support/FilterPicture.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -16,8 +17,12 @@
 #include <QPointer>
 #include <QProgressBar>
 
+#include <array>
+#include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -53,6 +58,45 @@ const Case kCases[] = {
     {res::ID_SKETCH_CHARCOAL, 8, "木炭画", {5, 5, 3, 15, 100, 0}, 7},
     {res::ID_SKETCH_CONTE, 9, "コンテ画", {6, 1, 1, 1, 250, 0}, 6},
 };
+
+using testing_support::Rgb;
+
+// The ink smoothing kernel written out: 11 × 11 cells of 8 minus the distance from the
+// centre, rounded (8 in the centre, 1 in the corners, 472 in all).
+std::array<int16_t, 121> smoothingCone()
+{
+    std::array<int16_t, 121> k{};
+    for (int r = 0; r < 11; ++r)
+        for (int c = 0; c < 11; ++c)
+            k[size_t(r * 11 + c)] = int16_t(std::lround(8.0 - std::hypot(r - 5, c - 5)));
+    return k;
+}
+
+// The pressure kernel of pressure p: −1 all round a centre of 14 − p.
+std::array<int16_t, 9> pressureKernel(int p)
+{
+    std::array<int16_t, 9> k;
+    k.fill(-1);
+    k[4] = int16_t(14 - p);
+    return k;
+}
+
+// The front of every sketch: the picture's own colours along its edge lines, over white.
+void traceBase(CQvImage& p, const Members& m)
+{
+    p.CopyPixelsToOver();
+    p.CommitToBase();
+    edge::BuildEdgeKernelAndConvolve(p, m.direction, m.sensitivity, m.strength);
+    p.CommitToBase();
+    p.Grayscale();
+    p.CopyPixelsToMask();
+    p.InvertMask();
+    p.FillBase(255, 255, 255);
+    p.Compose();
+    p.FreeBase();
+    p.FreeOver();
+    p.FreeMask();
+}
 
 class SketchCommandsTest : public testing_support::EditCommandFixture {
 protected:
@@ -93,6 +137,13 @@ protected:
         doc->viewImage = new CQvImage(w, h, 90, 140, 200);
         doc->viewImage->EnsurePixels();   // the one colour, as the base was made
         std::memcpy(doc->viewImage->pixels, doc->viewImage->basePixels, doc->viewImage->BufferSize());
+    }
+    // A picture of the given pixels, bottom row first.
+    void openPixels(int w, int h, const std::vector<Rgb>& px)
+    {
+        delete doc->viewImage;
+        doc->viewImage = new CQvImage;
+        testing_support::setPicture(*doc->viewImage, w, h, px);
     }
     QByteArray mask() const { return testing_support::bufferBytes(picture().maskPixels, picture().BufferSize()); }
 
@@ -261,4 +312,101 @@ TEST_F(SketchCommandsTest, WithoutAPictureNoDialogOpens)
     EXPECT_EQ(dialogRuns, 0);
     EXPECT_EQ(doc->historyNewest, -1);
     EXPECT_TRUE(rows().isEmpty());
+}
+
+TEST_F(SketchCommandsTest, InkAndSketchCommandsRunTheirPictureStepsInOrder)
+{
+    // Each chain written out call by call; a step dropped, moved or given another value
+    // gives another picture.
+    const struct {
+        int id;
+        Members members;
+        std::function<void(CQvImage&, const Members&)> steps;
+    } cases[] = {
+        {res::ID_OUTLINE_COLOR_INK, {5, 2, 1, 2, 55, 20},
+         [](CQvImage& p, const Members& m) {
+             const auto cone = smoothingCone();
+             p.CopyPixelsToOver();
+             p.ConvolveOver(cone.data(), 11, 472);   // vagueness 2: two passes
+             p.ConvolveOver(cone.data(), 11, 472);
+             p.CopyOverToBase();
+             p.FreeOver();
+             p.MetalColor(80 - 55);
+             p.CommitToBase();
+             edge::BuildEdgeKernelAndConvolve(p, m.direction, m.sensitivity, m.strength);
+             p.CommitToBase();
+             p.MapLevels(0.0f, 255.0f, 20.0f, 235.0f, 0);
+             p.FreeBase();
+         }},
+        {res::ID_SKETCH_COLORED_PENCIL, {8, 3, 2, 2, 60, 0},
+         [](CQvImage& p, const Members& m) {
+             traceBase(p, m);
+             const auto kernel = pressureKernel(2);
+             p.CommitToBase();
+             p.Convolve(kernel.data(), 3, 4);
+             p.CommitToBase();
+             p.MapLevels(0.0f, 255.0f, 60.0f, 255.0f, 0);
+             p.FreeBase();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        openPicture(40, 30);
+        members = c.members;
+        const QByteArray want = expected([&](CQvImage& p) { c.steps(p, c.members); }, {.commit = false});
+
+        ASSERT_TRUE(send(c.id));
+
+        EXPECT_EQ(pixels(), want);
+    }
+}
+
+TEST_F(SketchCommandsTest, ChainTailsOnATinyPicture)
+{
+    // The centre direction builds no edge kernel, so what comes before each tail works
+    // out by hand. Without edges the sketch front gives ((255 × g) + a × (255 − g)) / 255
+    // per channel a of a pixel of grey g: grey 100 gives 160, grey 90 gives 148, black and
+    // white stay.
+    const Rgb black{0, 0, 0}, white{255, 255, 255};
+    const Rgb g100{100, 100, 100}, g90{90, 90, 90};
+    struct Case {
+        const char* what;
+        int id;
+        Members members;
+        int width, height;
+        std::vector<Rgb> picture, result;   // bottom row first
+        std::vector<int> checked;           // the pixels compared (all when empty)
+    };
+    const std::vector<Case> cases = {
+        // Colour ink without smoothing, brightness 10: the tone curve of strength 70 takes
+        // 0, 10, 18, 30, 36, 60 to 3, 73, 129, 213, 255, 87; the levels from 20 to 235
+        // stretch c to (c − 20) × 255 / 215: 0, 62, 129, 228, 255, 79.
+        {"colour ink: tone curve, then the symmetric levels", res::ID_OUTLINE_COLOR_INK, {4, 3, 2, 0, 10, 20}, 2, 1,
+         {{30, 10, 0}, {36, 18, 60}}, {{228, 62, 0}, {255, 129, 79}}, {}},
+        // Coloured pencil at pressure 3: the centre 11 × 160 − 8 × 148 over 3 is 192, and
+        // the levels from density 100 make (192 − 100) × 255 / 155 = 151.
+        {"coloured pencil: pressure kernel, then levels from the density", res::ID_SKETCH_COLORED_PENCIL,
+         {4, 3, 2, 3, 100, 0}, 3, 3, {g90, g90, g90, g90, g100, g90, g90, g90, g90}, {{151, 151, 151}}, {4}},
+        // Pastel with roughness 2 on black under white: after seed 0 the draws 38, 7719,
+        // 21238, 2437 put the row offset −1 on both bottom pixels, which (the row below lying
+        // outside) take the row above; 8855, 11797, 8365, 32285 keep the top row in place.
+        // Density 0 leaves the levels as they are.
+        {"pastel: the scatter", res::ID_SKETCH_PASTEL, {4, 3, 2, 2, 0, 0}, 2, 2, {black, black, white, white},
+         {white, white, white, white}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        openPixels(c.width, c.height, c.picture);
+        members = c.members;
+
+        ASSERT_TRUE(send(c.id));
+
+        const std::vector<Rgb> got = testing_support::pixelsOf(picture(), picture().pixels);
+        if (c.checked.empty()) {
+            EXPECT_EQ(got, c.result);
+        } else {
+            for (size_t i = 0; i < c.checked.size(); ++i)
+                EXPECT_EQ(got[size_t(c.checked[i])], c.result[i]) << "pixel " << c.checked[i];
+        }
+    }
 }
