@@ -358,6 +358,48 @@ TEST_F(ScreenCaptureTest, SettingsNeedAFolderAndValidateInOrder)
     EXPECT_EQ(view->capturePrefix, QStringLiteral("abcdefghijklmnopqrst"));
 }
 
+TEST_F(ScreenCaptureTest, FramesNeverReplaceFilesAlreadyInTheFolder)
+{
+    // An earlier run of the program left two frames; a dangling link holds a third name.
+    auto put = [&](const char* name, const QByteArray& bytes) {
+        QFile f(captureDir + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    put("pic_000001.jpg", "first run 1");
+    put("pic_000002.jpg", "first run 2");
+    const QString gone = dir.filePath(QStringLiteral("gone.jpg"));
+    ASSERT_TRUE(QFile::link(gone, captureDir + QStringLiteral("/pic_000004.jpg")));
+
+    view->rangeSet = 1;
+    view->captureRect = core::Rect{0, 0, 4, 3};
+    doc->captureFolder = captureDir;
+    doc->captureFolderChosen = 1;
+    view->frameLimit = 3;
+    ASSERT_TRUE(send(res::ID_CAPTURE_START));
+    for (int tick = 0; tick < 4 && view->captureActive; ++tick) {
+        clock.now += 1000;
+        view->OnCaptureTick();
+    }
+    EXPECT_EQ(view->captureActive, 0);
+    ASSERT_EQ(prompts.calls.size(), 1u);
+    EXPECT_EQ(prompts.calls[0].text, QStringLiteral("コマ撮り枚数が指定枚数に達しました。処理を停止します。"));
+
+    auto bytes = [&](const char* name) {
+        QFile f(captureDir + QLatin1Char('/') + QLatin1String(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    EXPECT_EQ(bytes("pic_000001.jpg"), QByteArray("first run 1"));
+    EXPECT_EQ(bytes("pic_000002.jpg"), QByteArray("first run 2"));
+    EXPECT_TRUE(QFileInfo(captureDir + QStringLiteral("/pic_000004.jpg")).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(gone));
+    const std::vector<std::string> frames = {"pic_000003.jpg", "pic_000005.jpg", "pic_000006.jpg"};
+    for (const std::string& name : frames)
+        EXPECT_TRUE(bytes(name.c_str()).startsWith("\xFF\xD8")) << name;
+    EXPECT_EQ(doc->tileEntries().names, frames);
+    EXPECT_EQ(view->captureCount, 6);
+}
+
 TEST(ScreenFramePicture, RowsBottomFirstInBlueGreenRed)
 {
     QImage image(3, 2, QImage::Format_RGB32);
