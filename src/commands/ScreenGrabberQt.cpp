@@ -1,12 +1,16 @@
 #include "commands/ScreenGrabberQt.h"
 
+#include "commands/CaptureTick.h"
 #include "image/QvImage.h"
+#include "platform/Prompts.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+
+#include <cstdlib>
 
 namespace edit {
 
@@ -39,6 +43,7 @@ public:
 };
 
 ScreenGrabber* installed = nullptr;
+const ScreenSession* installedSession = nullptr;
 
 } // namespace
 
@@ -74,6 +79,40 @@ ScreenGrabber& screenGrabber()
 void setScreenGrabber(ScreenGrabber* grabber)
 {
     installed = grabber;
+}
+
+bool ScreenReadable(const ScreenSession& session)
+{
+    if (session.platform.starts_with("wayland"))
+        return false;
+    if (session.platform == "xcb" && session.environment &&
+        (session.environment("XDG_SESSION_TYPE") == "wayland" || !session.environment("WAYLAND_DISPLAY").empty()))
+        return false;
+    return true;
+}
+
+bool ScreenReadable()
+{
+    if (installedSession)
+        return ScreenReadable(*installedSession);
+    const ScreenSession own{QGuiApplication::platformName().toStdString(), [](const char* name) {
+                                const char* value = std::getenv(name);
+                                return std::string(value ? value : "");
+                            }};
+    return ScreenReadable(own);
+}
+
+void setScreenSession(const ScreenSession* session)
+{
+    installedSession = session;
+}
+
+bool ScreenReadableOrSay()
+{
+    if (ScreenReadable())
+        return true;
+    platform::prompts().messageBox(QString::fromUtf8(CaptureStopMessage(TickResult::GrabFailed)));
+    return false;
 }
 
 } // namespace edit

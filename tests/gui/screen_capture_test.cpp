@@ -3,6 +3,7 @@
 #include "app/VelmoraView.h"
 #include "commands/CaptureFrameDlg.h"
 #include "commands/CaptureSettingsDlg.h"
+#include "commands/CaptureStartDlg.h"
 #include "commands/CaptureTick.h"
 #include "commands/ScreenGrabberQt.h"
 #include "image/QvImage.h"
@@ -20,6 +21,7 @@
 #include <QStorageInfo>
 
 #include <cstring>
+#include <map>
 
 namespace {
 
@@ -398,6 +400,104 @@ TEST_F(ScreenCaptureTest, FramesNeverReplaceFilesAlreadyInTheFolder)
         EXPECT_TRUE(bytes(name.c_str()).startsWith("\xFF\xD8")) << name;
     EXPECT_EQ(doc->tileEntries().names, frames);
     EXPECT_EQ(view->captureCount, 6);
+}
+
+// A session whose screen cannot be read.
+struct WaylandUnderX11 : edit::ScreenSession {
+    WaylandUnderX11()
+    {
+        platform = "xcb";
+        environment = [](const char* name) {
+            return std::string(name) == "XDG_SESSION_TYPE" ? "wayland" : "";
+        };
+    }
+};
+
+TEST(ScreenSession, TheScreenCannotBeReadOnWayland)
+{
+    struct Row {
+        const char* platform;
+        std::map<std::string, std::string> environment;
+        bool readable;
+    };
+    const std::vector<Row> rows = {
+        {"xcb", {}, true},
+        {"xcb", {{"XDG_SESSION_TYPE", "x11"}}, true},
+        {"xcb", {{"XDG_SESSION_TYPE", "wayland"}}, false},
+        {"xcb", {{"WAYLAND_DISPLAY", "wayland-0"}}, false},
+        {"xcb", {{"XDG_SESSION_TYPE", "x11"}, {"WAYLAND_DISPLAY", "wayland-0"}}, false},
+        {"wayland", {}, false},
+        {"wayland-egl", {{"XDG_SESSION_TYPE", "wayland"}}, false},
+        // Off the desktop the platform reads its own windows.
+        {"offscreen", {{"XDG_SESSION_TYPE", "wayland"}, {"WAYLAND_DISPLAY", "wayland-0"}}, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.platform + std::string(" ") + std::to_string(r.environment.size()));
+        const edit::ScreenSession session{r.platform, [&](const char* name) {
+                                              const auto it = r.environment.find(name);
+                                              return it == r.environment.end() ? std::string() : it->second;
+                                          }};
+        EXPECT_EQ(edit::ScreenReadable(session), r.readable);
+    }
+}
+
+TEST_F(ScreenCaptureTest, WhereTheScreenCannotBeReadCaptureSaysSoAndStartsNothing)
+{
+    frame->show();
+    view->rangeSet = 1;
+    doc->captureFolder = captureDir;
+    doc->captureFolderChosen = 1;
+    // The capture-area window is up from before.
+    ASSERT_TRUE(send(res::ID_CAPTURE_RANGE));
+    QDialog* area = view->captureFrame->window();
+    ASSERT_NE(area, nullptr);
+    area->hide();
+    view->captureRangeShown = 0;
+    CCaptureStartDlg modeWindow(frame);
+    ASSERT_TRUE(modeWindow.Create());
+
+    const WaylandUnderX11 session;
+    edit::setScreenSession(&session);
+    struct Row {
+        const char* name;
+        std::function<void()> act;
+        std::function<void()> check;
+    };
+    const std::vector<Row> rows = {
+        {"start", [&] { ASSERT_TRUE(send(res::ID_CAPTURE_START)); },
+         [&] {
+             EXPECT_FALSE(view->captureTimer.isActive());
+             EXPECT_EQ(view->captureActive, 0);
+         }},
+        {"range", [&] { ASSERT_TRUE(send(res::ID_CAPTURE_RANGE)); },
+         [&] {
+             EXPECT_FALSE(area->isVisible());
+             EXPECT_EQ(view->captureRangeShown, 0);
+         }},
+        {"capture-area test shot",
+         [&] {
+             area->show();
+             auto* shot = qobject_cast<QAbstractButton*>(
+                 platform::DialogTemplate::find(area, res::IDC_CAPTURE_TEST_SHOT));
+             ASSERT_NE(shot, nullptr);
+             shot->click();
+         },
+         [&] { EXPECT_TRUE(area->isVisible()); }},
+        {"mode window test shot", [&] { modeWindow.OnTestShot(); },
+         [&] { EXPECT_TRUE(modeWindow.isVisible()); }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        prompts.calls.clear();
+        r.act();
+        settle();
+        ASSERT_EQ(prompts.calls.size(), 1u);
+        EXPECT_EQ(prompts.calls[0].text, QStringLiteral("画面を取り込めませんでした。"));
+        EXPECT_EQ(screen.grabs, 0);
+        r.check();
+    }
+    edit::setScreenSession(nullptr);
+    area->hide();
 }
 
 TEST(ScreenFramePicture, RowsBottomFirstInBlueGreenRed)
