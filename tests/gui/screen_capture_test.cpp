@@ -18,7 +18,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QScreen>
 #include <QStorageInfo>
+#include <QWindow>
 
 #include <cstring>
 #include <map>
@@ -498,6 +500,74 @@ TEST_F(ScreenCaptureTest, WhereTheScreenCannotBeReadCaptureSaysSoAndStartsNothin
     }
     edit::setScreenSession(nullptr);
     area->hide();
+}
+
+// The screen's own grabber on the offscreen platform, which paints the windows shown.
+TEST(QtScreenGrabber, ReadsAWindowBottomUpInBlueGreenRedAndNothingOffTheScreens)
+{
+    // Four quarters of known colours in a frameless window at the screen's corner.
+    auto colourAt = [](int x, int y) {
+        static const QRgb quarters[2][2] = {{qRgb(10, 20, 30), qRgb(200, 100, 50)},
+                                            {qRgb(1, 2, 3), qRgb(250, 240, 230)}};
+        return quarters[y >= 5][x >= 10];
+    };
+    class Quarters : public QWidget {
+    public:
+        std::function<QRgb(int, int)> colour;
+        Quarters() : QWidget(nullptr, Qt::FramelessWindowHint) {}
+
+    protected:
+        void paintEvent(QPaintEvent*) override
+        {
+            QPainter p(this);
+            for (int y = 0; y < height(); ++y)
+                for (int x = 0; x < width(); ++x)
+                    p.fillRect(x, y, 1, 1, QColor(colour(x, y)));
+        }
+    } window;
+    window.colour = colourAt;
+    window.setGeometry(0, 0, 20, 10);
+    window.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!(window.windowHandle() && window.windowHandle()->isExposed()) && waited.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    window.repaint();
+    QApplication::processEvents();
+
+    edit::ScreenGrabber& grabber = edit::screenGrabber();
+    struct Shot {
+        const char* name;
+        core::Rect rect;
+    };
+    // Inside the window: five columns (rows padded to 16 bytes) across all four quarters;
+    // over the screen's corner: what lies outside the screen is black.
+    for (const Shot& s : {Shot{"inside", {8, 3, 13, 7}}, Shot{"over the corner", {-3, -2, 4, 3}}}) {
+        SCOPED_TRACE(s.name);
+        const std::unique_ptr<CQvImage> p = grabber.grab(s.rect);
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(p->width, s.rect.width());
+        ASSERT_EQ(p->height, s.rect.height());
+        EXPECT_EQ(p->bytesPerPixel, 3);
+        const size_t stride = p->Stride();
+        for (int y = 0; y < p->height; ++y)
+            for (int x = 0; x < p->width; ++x) {
+                const int sx = s.rect.left + x, sy = s.rect.top + y;
+                const QRgb want = sx < 0 || sy < 0 ? qRgb(0, 0, 0) : colourAt(sx, sy);
+                const uint8_t* px = p->pixels + stride * size_t(p->height - 1 - y) + 3 * size_t(x);
+                EXPECT_EQ(px[0], qBlue(want)) << x << "," << y;
+                EXPECT_EQ(px[1], qGreen(want)) << x << "," << y;
+                EXPECT_EQ(px[2], qRed(want)) << x << "," << y;
+            }
+    }
+    // Off every screen there is nothing to read.
+    const QRect screens = QGuiApplication::primaryScreen()->virtualGeometry();
+    for (const core::Rect& off : {core::Rect{-50, -40, -10, -10},
+                                  core::Rect{screens.right() + 1, 0, screens.right() + 41, 30},
+                                  core::Rect{0, screens.bottom() + 100, 30, screens.bottom() + 130}}) {
+        SCOPED_TRACE(off.left);
+        EXPECT_EQ(grabber.grab(off), nullptr);
+    }
 }
 
 TEST(ScreenFramePicture, RowsBottomFirstInBlueGreenRed)
