@@ -1,7 +1,9 @@
 // One tick of the timed screen capture in the real main window, offscreen: a 1920 × 1080
 // rectangle taken from a fake screen, written as a JPEG of quality 100, appended to the
 // tile list with its line, and the picture repainted. Goal: under 100 ms, the shortest
-// interval the settings allow.
+// interval the settings allow. Run on an X display of at least 1920 × 1080 (for example
+// `xvfb-run -s "-screen 0 1920x1080x24" env QT_QPA_PLATFORM=xcb ...`), it also times the
+// same tick with the screen's own grabber.
 #include "app/MainFrame.h"
 #include "app/MosaicApp.h"
 #include "app/VelmoraView.h"
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -119,6 +122,22 @@ void BM_CaptureTick1920x1080(benchmark::State& state)
 // A fixed number of frames keeps the written JPEGs to about 50 MB.
 BENCHMARK(BM_CaptureTick1920x1080)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);
 
+// The same tick reading the display instead of the fake screen.
+void BM_CaptureTickRealScreen1920x1080(benchmark::State& state)
+{
+    edit::setScreenGrabber(nullptr);
+    BM_CaptureTick1920x1080(state);
+    edit::setScreenGrabber(&program->screen);
+}
+
+// A display to read: an X server whose first screen holds the whole rectangle.
+bool DisplayToRead()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return QGuiApplication::platformName() == QStringLiteral("xcb") && edit::ScreenReadable() && screen &&
+           screen->geometry().contains(QRect(0, 0, 1920, 1080));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -134,6 +153,13 @@ int main(int argc, char** argv)
         return 1;
     }
     program = &p;
+    if (DisplayToRead())
+        benchmark::RegisterBenchmark("BM_CaptureTickRealScreen1920x1080", BM_CaptureTickRealScreen1920x1080)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(40);
+    else
+        std::fprintf(stderr, "no X display of 1920 x 1080 to read: the real screen's tick is not timed\n");
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     program = nullptr;

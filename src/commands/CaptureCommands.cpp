@@ -6,6 +6,7 @@
 #include "app/VelmoraView.h"
 #include "commands/CaptureSettingsDlg.h"
 #include "commands/CaptureTick.h"
+#include "commands/ScreenGrabber.h"
 #include "document/VelmoraDoc.h"
 #include "image/QvImage.h"
 #include "platform/Prompts.h"
@@ -63,12 +64,16 @@ void CVelmoraDoc::OnCaptureRange()
 {
     if (busy || !g_pVelmoraView)
         return;
+    if (!edit::ScreenReadableOrSay())
+        return;
     g_pVelmoraView->ShowCaptureRangeWindow();
 }
 
 void CVelmoraDoc::OnCaptureStart()
 {
     if (busy || !g_pVelmoraView)
+        return;
+    if (!edit::ScreenReadableOrSay())
         return;
     g_pVelmoraView->StartCapture();
 }

@@ -1,6 +1,7 @@
 #include "commands/CaptureFrameDlg.h"
 
 #include "app/VelmoraView.h"
+#include "commands/ScreenGrabber.h"
 #include "platform/DialogTemplate.h"
 #include "resources/CaptureTemplates.h"
 #include "resources/Ids.h"
@@ -20,7 +21,7 @@ public:
         setSizeGripEnabled(true);
         if (auto* shot = dialogTemplate.item<QAbstractButton>(res::IDC_CAPTURE_TEST_SHOT))
             connect(shot, &QAbstractButton::clicked, this, [this] {
-                if (view)
+                if (view && edit::ScreenReadableOrSay())
                     view->OnCaptureTestShot();
             });
         if (auto* range = dialogTemplate.item<QAbstractButton>(res::IDC_CAPTURE_SET_RANGE))

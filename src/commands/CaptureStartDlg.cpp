@@ -2,6 +2,7 @@
 
 #include "app/MainFrame.h"
 #include "app/VelmoraView.h"
+#include "commands/ScreenGrabber.h"
 #include "document/VelmoraDoc.h"
 #include "resources/CompositeTemplates.h"
 #include "resources/Ids.h"
@@ -78,6 +79,8 @@ void CCaptureStartDlg::OnCancel()
 void CCaptureStartDlg::OnTestShot()
 {
     if (g_pVelmoraDoc && g_pVelmoraDoc->compositeMode)
+        return;
+    if (!edit::ScreenReadableOrSay())
         return;
     hide();
     if (CVelmoraView* view = g_pVelmoraView)

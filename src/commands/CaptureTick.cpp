@@ -1,6 +1,8 @@
 #include "commands/CaptureTick.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace edit {
 
@@ -25,6 +27,14 @@ int64_t wholeSeconds(int64_t ms)
 }
 
 } // namespace
+
+bool CaptureFrameWriter::taken(const std::string& path)
+{
+    // A dangling link is a name in use too: writing through it would make a file elsewhere.
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(path, error);
+    return std::filesystem::exists(status);
+}
 
 void StartCaptureRun(CaptureRun& run, CaptureTickClock& clock)
 {
@@ -71,9 +81,17 @@ TickResult RunCaptureTick(CaptureRun& run, const CapturePorts& ports)
 
     if (!ports.source.grab())
         return stop(run, TickResult::GrabFailed);
-    const int number = run.captureCount + 1;
-    const std::string name = CaptureFrameName(run.prefix, number);
-    const std::string path = run.folder + "/" + name;
+    // A frame never replaces a file: an earlier run of the program may have left its
+    // frames under the same numbers. Skipped numbers do not count towards the limit.
+    int number = run.captureCount + 1;
+    std::string name = CaptureFrameName(run.prefix, number);
+    std::string path = run.folder + "/" + name;
+    while (ports.writer.taken(path)) {
+        ++number;
+        ++run.runStartCount;
+        name = CaptureFrameName(run.prefix, number);
+        path = run.folder + "/" + name;
+    }
     if (!ports.writer.write(path))
         return stop(run, TickResult::WriteFailed);
     run.captureCount = number;

@@ -24,6 +24,8 @@ struct CaptureRun {
     int captureRunning = 0;
     int firstTick = 1;
     int captureCount = 0;
+    // The number at the run's start, moved on past the numbers skipped for files that
+    // were there already: captureCount - runStartCount is the frames this run wrote.
     int runStartCount = 0;
     // monotonic milliseconds: start of this tick, end of the last tick's work, run start
     int64_t tickStartMs = 0;
@@ -56,6 +58,8 @@ public:
 class CaptureFrameWriter {
 public:
     virtual ~CaptureFrameWriter() = default;
+    // Whether a file (or anything else) already has this name; a frame never replaces it.
+    virtual bool taken(const std::string& path);
     // Writes the shown picture as a JPEG of quality 100.
     virtual bool write(const std::string& path) = 0;
     // Appends the frame to the tile list and its line to the frame's list.

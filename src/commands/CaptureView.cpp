@@ -176,6 +176,7 @@ void CVelmoraView::OnCaptureTick()
         stampNow(tickEnd);
     firstTick = run.firstTick;
     captureCount = run.captureCount;
+    runStartCount = run.runStartCount;
     tickStartMs = run.tickStartMs;
     tickEndMs = run.tickEndMs;
     runStartMs = run.runStartMs;

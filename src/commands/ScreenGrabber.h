@@ -4,7 +4,9 @@
 // what it had.
 #include "core/Rect.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 
 class CQvImage;
 
@@ -23,5 +25,22 @@ public:
 ScreenGrabber& screenGrabber();
 // Tests install a fake here; null restores the screen's own grabber.
 void setScreenGrabber(ScreenGrabber* grabber);
+
+// What tells whether the session lets this program read the screen.
+struct ScreenSession {
+    std::string platform;   // the Qt platform's name: "xcb", "wayland", "offscreen"...
+    // A variable of the environment; empty when unset.
+    std::function<std::string(const char* name)> environment;
+};
+
+// False on a Wayland session: natively the grab fails, and an X11 client under it gets
+// black frames back, which would be written and listed as tiles.
+bool ScreenReadable(const ScreenSession& session);
+// The same for this process, or for the session a test installed.
+bool ScreenReadable();
+// Tests install a session here; null restores this process's own.
+void setScreenSession(const ScreenSession* session);
+// Whether capture may go on; where it may not, says "画面を取り込めませんでした。" first.
+bool ScreenReadableOrSay();
 
 } // namespace edit

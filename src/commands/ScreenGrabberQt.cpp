@@ -1,12 +1,16 @@
 #include "commands/ScreenGrabberQt.h"
 
+#include "commands/CaptureTick.h"
 #include "image/QvImage.h"
+#include "platform/Prompts.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+
+#include <cstdlib>
 
 namespace edit {
 
@@ -18,27 +22,35 @@ public:
     {
         if (rect.isEmpty())
             return nullptr;
-        QScreen* screen = QGuiApplication::screenAt(QPoint(rect.left, rect.top));
-        if (!screen)
-            screen = QGuiApplication::primaryScreen();
-        if (!screen)
-            return nullptr;
-        const QRect area = screen->geometry();
-        const QPixmap shot = screen->grabWindow(0, rect.left - area.left(), rect.top - area.top(),
-                                                rect.width(), rect.height());
-        if (shot.isNull())
-            return nullptr;
-        // Parts outside the screen come back smaller or unfilled: paint onto black.
-        QImage frame(rect.width(), rect.height(), QImage::Format_RGB32);
+        const QRect wanted(rect.left, rect.top, rect.width(), rect.height());
+        // Every screen gives its own part, painted onto black: what lies outside every
+        // screen is black whatever a platform hands back there, and a rectangle off every
+        // screen reads nothing.
+        QImage frame(wanted.size(), QImage::Format_RGB32);
         frame.fill(Qt::black);
         QPainter painter(&frame);
-        painter.drawPixmap(0, 0, shot);
+        bool read = false;
+        for (QScreen* screen : QGuiApplication::screens()) {
+            const QRect area = screen->geometry();
+            const QRect part = wanted & area;
+            if (part.isEmpty())
+                continue;
+            const QPixmap shot = screen->grabWindow(0, part.x() - area.x(), part.y() - area.y(), part.width(),
+                                                    part.height());
+            if (shot.isNull())
+                return nullptr;
+            painter.drawPixmap(part.topLeft() - wanted.topLeft(), shot);
+            read = true;
+        }
         painter.end();
+        if (!read)
+            return nullptr;
         return FramePictureFromImage(frame);
     }
 };
 
 ScreenGrabber* installed = nullptr;
+const ScreenSession* installedSession = nullptr;
 
 } // namespace
 
@@ -74,6 +86,40 @@ ScreenGrabber& screenGrabber()
 void setScreenGrabber(ScreenGrabber* grabber)
 {
     installed = grabber;
+}
+
+bool ScreenReadable(const ScreenSession& session)
+{
+    if (session.platform.starts_with("wayland"))
+        return false;
+    if (session.platform == "xcb" && session.environment &&
+        (session.environment("XDG_SESSION_TYPE") == "wayland" || !session.environment("WAYLAND_DISPLAY").empty()))
+        return false;
+    return true;
+}
+
+bool ScreenReadable()
+{
+    if (installedSession)
+        return ScreenReadable(*installedSession);
+    const ScreenSession own{QGuiApplication::platformName().toStdString(), [](const char* name) {
+                                const char* value = std::getenv(name);
+                                return std::string(value ? value : "");
+                            }};
+    return ScreenReadable(own);
+}
+
+void setScreenSession(const ScreenSession* session)
+{
+    installedSession = session;
+}
+
+bool ScreenReadableOrSay()
+{
+    if (ScreenReadable())
+        return true;
+    platform::prompts().messageBox(QString::fromUtf8(CaptureStopMessage(TickResult::GrabFailed)));
+    return false;
 }
 
 } // namespace edit

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,10 @@ struct Fakes : edit::CaptureTickClock, edit::CaptureFreeSpace, edit::CaptureFram
     int grabs = 0;
     std::vector<std::string> written;
     std::vector<std::string> tiles;
+    std::set<std::string> existing;   // files the folder held before
 
     int64_t nowMs() override { return now; }
+    bool taken(const std::string& path) override { return existing.count(path) != 0; }
     std::optional<int64_t> freeKB() override { return free; }
     bool grab() override
     {
@@ -190,6 +193,28 @@ TEST(CaptureTick, RunsStopAsTheirLimitsSay)
              d.start();
          },
          TickResult::WriteFailed, 0, ""},
+        {"frames skip names already there; the limit counts frames written",
+         [](Driver& d) {
+             d.f.existing = {"/cap/pic_000001.jpg", "/cap/pic_000003.jpg"};
+             d.run.frameLimit = 3;
+             d.start();
+             for (const char* file : {"/cap/pic_000002.jpg", "/cap/pic_000004.jpg"}) {
+                 EXPECT_EQ(d.tick(), TickResult::Frame);
+                 EXPECT_EQ(d.f.written.back(), file);
+             }
+         },
+         TickResult::CountReached, 3, "/cap/pic_000005.jpg"},
+        {"a second run counts its limit from past the names its first skipped",
+         [](Driver& d) {
+             d.f.existing = {"/cap/pic_000001.jpg", "/cap/pic_000002.jpg"};
+             d.run.frameLimit = 2;
+             d.start();
+             EXPECT_EQ(d.untilStop(), TickResult::CountReached);
+             EXPECT_EQ(d.f.written.size(), 2u);
+             d.f.existing.insert("/cap/pic_000005.jpg");
+             d.start();
+         },
+         TickResult::CountReached, 4, "/cap/pic_000007.jpg"},
         {"frame 1000000 is named whole",
          [](Driver& d) {
              d.run.captureCount = 999999;

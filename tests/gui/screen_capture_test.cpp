@@ -3,6 +3,7 @@
 #include "app/VelmoraView.h"
 #include "commands/CaptureFrameDlg.h"
 #include "commands/CaptureSettingsDlg.h"
+#include "commands/CaptureStartDlg.h"
 #include "commands/CaptureTick.h"
 #include "commands/ScreenGrabberQt.h"
 #include "image/QvImage.h"
@@ -17,9 +18,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QScreen>
 #include <QStorageInfo>
+#include <QWindow>
 
 #include <cstring>
+#include <map>
 
 namespace {
 
@@ -356,6 +360,214 @@ TEST_F(ScreenCaptureTest, SettingsNeedAFolderAndValidateInOrder)
     EXPECT_EQ(view->captureIntervalMs, 250);
     EXPECT_EQ(view->diskLimitGB, 2);
     EXPECT_EQ(view->capturePrefix, QStringLiteral("abcdefghijklmnopqrst"));
+}
+
+TEST_F(ScreenCaptureTest, FramesNeverReplaceFilesAlreadyInTheFolder)
+{
+    // An earlier run of the program left two frames; a dangling link holds a third name.
+    auto put = [&](const char* name, const QByteArray& bytes) {
+        QFile f(captureDir + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    put("pic_000001.jpg", "first run 1");
+    put("pic_000002.jpg", "first run 2");
+    const QString gone = dir.filePath(QStringLiteral("gone.jpg"));
+    ASSERT_TRUE(QFile::link(gone, captureDir + QStringLiteral("/pic_000004.jpg")));
+
+    view->rangeSet = 1;
+    view->captureRect = core::Rect{0, 0, 4, 3};
+    doc->captureFolder = captureDir;
+    doc->captureFolderChosen = 1;
+    view->frameLimit = 3;
+    ASSERT_TRUE(send(res::ID_CAPTURE_START));
+    for (int tick = 0; tick < 4 && view->captureActive; ++tick) {
+        clock.now += 1000;
+        view->OnCaptureTick();
+    }
+    EXPECT_EQ(view->captureActive, 0);
+    ASSERT_EQ(prompts.calls.size(), 1u);
+    EXPECT_EQ(prompts.calls[0].text, QStringLiteral("コマ撮り枚数が指定枚数に達しました。処理を停止します。"));
+
+    auto bytes = [&](const char* name) {
+        QFile f(captureDir + QLatin1Char('/') + QLatin1String(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    EXPECT_EQ(bytes("pic_000001.jpg"), QByteArray("first run 1"));
+    EXPECT_EQ(bytes("pic_000002.jpg"), QByteArray("first run 2"));
+    EXPECT_TRUE(QFileInfo(captureDir + QStringLiteral("/pic_000004.jpg")).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(gone));
+    const std::vector<std::string> frames = {"pic_000003.jpg", "pic_000005.jpg", "pic_000006.jpg"};
+    for (const std::string& name : frames)
+        EXPECT_TRUE(bytes(name.c_str()).startsWith("\xFF\xD8")) << name;
+    EXPECT_EQ(doc->tileEntries().names, frames);
+    EXPECT_EQ(view->captureCount, 6);
+}
+
+// A session whose screen cannot be read.
+struct WaylandUnderX11 : edit::ScreenSession {
+    WaylandUnderX11()
+    {
+        platform = "xcb";
+        environment = [](const char* name) {
+            return std::string(name) == "XDG_SESSION_TYPE" ? "wayland" : "";
+        };
+    }
+};
+
+TEST(ScreenSession, TheScreenCannotBeReadOnWayland)
+{
+    struct Row {
+        const char* platform;
+        std::map<std::string, std::string> environment;
+        bool readable;
+    };
+    const std::vector<Row> rows = {
+        {"xcb", {}, true},
+        {"xcb", {{"XDG_SESSION_TYPE", "x11"}}, true},
+        {"xcb", {{"XDG_SESSION_TYPE", "wayland"}}, false},
+        {"xcb", {{"WAYLAND_DISPLAY", "wayland-0"}}, false},
+        {"xcb", {{"XDG_SESSION_TYPE", "x11"}, {"WAYLAND_DISPLAY", "wayland-0"}}, false},
+        {"wayland", {}, false},
+        {"wayland-egl", {{"XDG_SESSION_TYPE", "wayland"}}, false},
+        // Off the desktop the platform reads its own windows.
+        {"offscreen", {{"XDG_SESSION_TYPE", "wayland"}, {"WAYLAND_DISPLAY", "wayland-0"}}, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.platform + std::string(" ") + std::to_string(r.environment.size()));
+        const edit::ScreenSession session{r.platform, [&](const char* name) {
+                                              const auto it = r.environment.find(name);
+                                              return it == r.environment.end() ? std::string() : it->second;
+                                          }};
+        EXPECT_EQ(edit::ScreenReadable(session), r.readable);
+    }
+}
+
+TEST_F(ScreenCaptureTest, WhereTheScreenCannotBeReadCaptureSaysSoAndStartsNothing)
+{
+    frame->show();
+    view->rangeSet = 1;
+    doc->captureFolder = captureDir;
+    doc->captureFolderChosen = 1;
+    // The capture-area window is up from before.
+    ASSERT_TRUE(send(res::ID_CAPTURE_RANGE));
+    QDialog* area = view->captureFrame->window();
+    ASSERT_NE(area, nullptr);
+    area->hide();
+    view->captureRangeShown = 0;
+    CCaptureStartDlg modeWindow(frame);
+    ASSERT_TRUE(modeWindow.Create());
+
+    const WaylandUnderX11 session;
+    edit::setScreenSession(&session);
+    struct Row {
+        const char* name;
+        std::function<void()> act;
+        std::function<void()> check;
+    };
+    const std::vector<Row> rows = {
+        {"start", [&] { ASSERT_TRUE(send(res::ID_CAPTURE_START)); },
+         [&] {
+             EXPECT_FALSE(view->captureTimer.isActive());
+             EXPECT_EQ(view->captureActive, 0);
+         }},
+        {"range", [&] { ASSERT_TRUE(send(res::ID_CAPTURE_RANGE)); },
+         [&] {
+             EXPECT_FALSE(area->isVisible());
+             EXPECT_EQ(view->captureRangeShown, 0);
+         }},
+        {"capture-area test shot",
+         [&] {
+             area->show();
+             auto* shot = qobject_cast<QAbstractButton*>(
+                 platform::DialogTemplate::find(area, res::IDC_CAPTURE_TEST_SHOT));
+             ASSERT_NE(shot, nullptr);
+             shot->click();
+         },
+         [&] { EXPECT_TRUE(area->isVisible()); }},
+        {"mode window test shot", [&] { modeWindow.OnTestShot(); },
+         [&] { EXPECT_TRUE(modeWindow.isVisible()); }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        prompts.calls.clear();
+        r.act();
+        settle();
+        ASSERT_EQ(prompts.calls.size(), 1u);
+        EXPECT_EQ(prompts.calls[0].text, QStringLiteral("画面を取り込めませんでした。"));
+        EXPECT_EQ(screen.grabs, 0);
+        r.check();
+    }
+    edit::setScreenSession(nullptr);
+    area->hide();
+}
+
+// The screen's own grabber on the offscreen platform, which paints the windows shown.
+TEST(QtScreenGrabber, ReadsAWindowBottomUpInBlueGreenRedAndNothingOffTheScreens)
+{
+    // Four quarters of known colours in a frameless window at the screen's corner.
+    auto colourAt = [](int x, int y) {
+        static const QRgb quarters[2][2] = {{qRgb(10, 20, 30), qRgb(200, 100, 50)},
+                                            {qRgb(1, 2, 3), qRgb(250, 240, 230)}};
+        return quarters[y >= 5][x >= 10];
+    };
+    class Quarters : public QWidget {
+    public:
+        std::function<QRgb(int, int)> colour;
+        Quarters() : QWidget(nullptr, Qt::FramelessWindowHint) {}
+
+    protected:
+        void paintEvent(QPaintEvent*) override
+        {
+            QPainter p(this);
+            for (int y = 0; y < height(); ++y)
+                for (int x = 0; x < width(); ++x)
+                    p.fillRect(x, y, 1, 1, QColor(colour(x, y)));
+        }
+    } window;
+    window.colour = colourAt;
+    window.setGeometry(0, 0, 20, 10);
+    window.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!(window.windowHandle() && window.windowHandle()->isExposed()) && waited.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    window.repaint();
+    QApplication::processEvents();
+
+    edit::ScreenGrabber& grabber = edit::screenGrabber();
+    struct Shot {
+        const char* name;
+        core::Rect rect;
+    };
+    // Inside the window: five columns (rows padded to 16 bytes) across all four quarters;
+    // over the screen's corner: what lies outside the screen is black.
+    for (const Shot& s : {Shot{"inside", {8, 3, 13, 7}}, Shot{"over the corner", {-3, -2, 4, 3}}}) {
+        SCOPED_TRACE(s.name);
+        const std::unique_ptr<CQvImage> p = grabber.grab(s.rect);
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(p->width, s.rect.width());
+        ASSERT_EQ(p->height, s.rect.height());
+        EXPECT_EQ(p->bytesPerPixel, 3);
+        const size_t stride = p->Stride();
+        for (int y = 0; y < p->height; ++y)
+            for (int x = 0; x < p->width; ++x) {
+                const int sx = s.rect.left + x, sy = s.rect.top + y;
+                const QRgb want = sx < 0 || sy < 0 ? qRgb(0, 0, 0) : colourAt(sx, sy);
+                const uint8_t* px = p->pixels + stride * size_t(p->height - 1 - y) + 3 * size_t(x);
+                EXPECT_EQ(px[0], qBlue(want)) << x << "," << y;
+                EXPECT_EQ(px[1], qGreen(want)) << x << "," << y;
+                EXPECT_EQ(px[2], qRed(want)) << x << "," << y;
+            }
+    }
+    // Off every screen there is nothing to read.
+    const QRect screens = QGuiApplication::primaryScreen()->virtualGeometry();
+    for (const core::Rect& off : {core::Rect{-50, -40, -10, -10},
+                                  core::Rect{screens.right() + 1, 0, screens.right() + 41, 30},
+                                  core::Rect{0, screens.bottom() + 100, 30, screens.bottom() + 130}}) {
+        SCOPED_TRACE(off.left);
+        EXPECT_EQ(grabber.grab(off), nullptr);
+    }
 }
 
 TEST(ScreenFramePicture, RowsBottomFirstInBlueGreenRed)
