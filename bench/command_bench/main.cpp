@@ -121,9 +121,9 @@ filter_bench::Picture snapshotOf(const CQvImage& picture)
 // Colours are answered with the colour the dialog opens on.
 class BenchPrompts : public platform::ScriptedPrompts {
 public:
-    std::optional<QColor> color(const QColor& initial) override
+    std::optional<QColor> showColorDialog(const QColor& initial) override
     {
-        ScriptedPrompts::color(initial);
+        ScriptedPrompts::showColorDialog(initial);
         return initial;
     }
 };

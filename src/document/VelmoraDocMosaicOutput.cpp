@@ -61,6 +61,19 @@ QString cellOrderPath(const QString& jpegPath)
     return QDir(info.path()).filePath(stem + QStringLiteral(".mix"));
 }
 
+// A name ending in ".mix" is its own cell-order file's name: that file would replace the
+// picture just written.
+bool namedAsItsCellOrderFile(const QString& jpegPath)
+{
+    return QFileInfo(cellOrderPath(jpegPath)).fileName() == QFileInfo(jpegPath).fileName();
+}
+
+QString askMosaicPath(const QString& proposed)
+{
+    return platform::prompts().saveFileName(platform::FileKind::Mosaic, QString(), proposed, kMosaicFilter,
+                                            QStringLiteral("jpg"), true);
+}
+
 } // namespace
 
 void CVelmoraDoc::RegisterMosaicOutputCommands()
@@ -80,9 +93,11 @@ void CVelmoraDoc::OnSaveMosaic()
 {
     if (busy)
         return;
-    const QString path = platform::prompts().saveFileName(platform::FileKind::Mosaic, QString(),
-                                                          QStringLiteral("名称未設定"), kMosaicFilter,
-                                                          QStringLiteral("jpg"), true);
+    QString path = askMosaicPath(QStringLiteral("名称未設定"));
+    // Nothing is written under such a name: the dialog comes back with ".jpg" added, so
+    // that the picture and its cell-order file stay two files.
+    while (!path.isEmpty() && namedAsItsCellOrderFile(path))
+        path = askMosaicPath(path + QStringLiteral(".jpg"));
     if (path.isEmpty())
         return;
 

@@ -169,13 +169,15 @@ void showMessage(int stringId)
     core::host().messageBox(res::LoadString(stringId), core::MsgButtons::Ok, core::MsgIcon::Warning);
 }
 
-// The mask readers' progress: the bar, the status text and a range of rows.
+// The mask readers' progress: the bar, the status text and a range of rows, the bar
+// empty whatever the step before left in it.
 void startMaskProgress(int rows)
 {
     core::Host& host = core::host();
     host.showProgress();
     host.setStatusText("マスクを開く");
     host.setProgressRange(0, rows);
+    host.setProgressPos(0);
 }
 
 } // namespace

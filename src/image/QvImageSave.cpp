@@ -24,6 +24,8 @@ bool saveRows(CQvImage& image, const uint8_t* rows, const std::string& path, int
     host.showProgress();
     host.setStatusText(std::string(statusLead) + path + "”");
     host.setProgressRange(0, image.height);
+    // The bar starts empty, whatever the step before left in it.
+    host.setProgressPos(0);
 
     image.ReleaseImageHandle();
     image.imageHandle = IK5CreateImage(image.width, image.height, 24, 255, 255, 255, 0, "", "", "");

@@ -1,6 +1,7 @@
 #include "platform/Prompts.h"
 
 #include "platform/ResourceString.h"
+#include "platform/WaitCursor.h"
 #include "resources/Ids.h"
 
 #include <QApplication>
@@ -93,6 +94,19 @@ QString caseInsensitivePatterns(const QString& qtFilter)
 int Prompts::messageBox(const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::Icon icon,
                         const QString& caption)
 {
+    CursorLift lift;
+    return showMessageBox(text, buttons, icon, caption);
+}
+
+std::optional<QColor> Prompts::color(const QColor& initial)
+{
+    CursorLift lift;
+    return showColorDialog(initial);
+}
+
+int Prompts::showMessageBox(const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::Icon icon,
+                            const QString& caption)
+{
     const QString title = caption.isEmpty() ? LoadQString(res::IDS_APP_TITLE) : caption;
     QMessageBox box(icon, title, text, buttons, ownerWindow());
     return box.exec();
@@ -100,6 +114,7 @@ int Prompts::messageBox(const QString& text, QMessageBox::StandardButtons button
 
 QString Prompts::openFileName(FileKind kind, const QString& caption, const QString& filter)
 {
+    CursorLift lift;
     const QString path = showOpenDialog(kind, caption, startFolder(kind), filter);
     if (!path.isEmpty())
         rememberFolder(kind, QFileInfo(path).absolutePath());
@@ -117,6 +132,7 @@ QString Prompts::saveFileName(FileKind kind, const QString& caption, const QStri
     }
     if (start.isEmpty())
         start = startFolder(kind);
+    CursorLift lift;
     const QString path = showSaveDialog(kind, caption, start, proposed, filter, defaultSuffix, confirmOverwrite);
     if (!path.isEmpty())
         rememberFolder(kind, QFileInfo(path).absolutePath());
@@ -125,6 +141,7 @@ QString Prompts::saveFileName(FileKind kind, const QString& caption, const QStri
 
 QString Prompts::folder(FileKind kind, const QString& caption)
 {
+    CursorLift lift;
     const QString chosen = showFolderDialog(kind, caption, startFolder(kind));
     if (!chosen.isEmpty()) {
         QDir up(chosen);
@@ -177,7 +194,7 @@ QString Prompts::showFolderDialog(FileKind, const QString& caption, const QStrin
     return QFileDialog::getExistingDirectory(ownerWindow(), caption, startFolder);
 }
 
-std::optional<QColor> Prompts::color(const QColor& initial)
+std::optional<QColor> Prompts::showColorDialog(const QColor& initial)
 {
     const QColor c = QColorDialog::getColor(initial, ownerWindow());
     if (!c.isValid())

@@ -1,7 +1,8 @@
 #pragma once
 // Every modal question the program asks: message boxes, file open and save dialogs,
 // the folder browser and the colour dialog. The default shows Qt dialogs; tests install
-// ScriptedPrompts.
+// ScriptedPrompts. While a question is up, the wait cursor of the work that asks it is
+// lifted (it comes back after the answer).
 #include "platform/StartFolders.h"
 
 #include <QColor>
@@ -18,8 +19,8 @@ public:
 
     // Returns the QMessageBox::StandardButton pressed. An empty caption uses the
     // application title.
-    virtual int messageBox(const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                           QMessageBox::Icon icon = QMessageBox::NoIcon, const QString& caption = {});
+    int messageBox(const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                   QMessageBox::Icon icon = QMessageBox::NoIcon, const QString& caption = {});
     // Filters in Qt form ("JPEG (*.jpg *.jpeg);;All (*)"); the classic "text|pattern|...||"
     // form is accepted too. An empty result means cancelled. The file and folder dialogs
     // start in the folder of their kind and keep the folder of what was chosen for the
@@ -32,10 +33,13 @@ public:
     // The folder browser starts in the folder that held the one last chosen, so that a
     // neighbour of it is one click away.
     QString folder(FileKind kind, const QString& caption);
-    virtual std::optional<QColor> color(const QColor& initial);
+    std::optional<QColor> color(const QColor& initial);
 
 protected:
-    // The dialogs themselves, given the folder to start in.
+    // The dialogs themselves; the file and folder dialogs are given the folder to start in.
+    virtual int showMessageBox(const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::Icon icon,
+                               const QString& caption);
+    virtual std::optional<QColor> showColorDialog(const QColor& initial);
     virtual QString showOpenDialog(FileKind kind, const QString& caption, const QString& startFolder,
                                    const QString& filter);
     virtual QString showSaveDialog(FileKind kind, const QString& caption, const QString& startFolder,

@@ -1,6 +1,7 @@
 #include "platform/RadioChoiceDialog.h"
 
 #include "platform/DataExchange.h"
+#include "platform/WaitCursor.h"
 
 #include <QAbstractButton>
 
@@ -36,6 +37,8 @@ void RadioChoiceDialog::OnInitDialog()
 int RadioChoiceDialog::DoModal()
 {
     OnInitDialog();
+    // The question is asked in the middle of busy work: answered under the normal cursor.
+    CursorLift lift;
     return exec() == QDialog::Accepted ? 1 : 2;
 }
 

@@ -15,7 +15,8 @@ class RadioChoiceDialog : public QDialog {
 public:
     ~RadioChoiceDialog() override;
 
-    // Sets up the controls (the first button checked) and runs the dialog; 1 for OK, 2 for Cancel.
+    // Sets up the controls (the first button checked) and runs the dialog, with any wait
+    // cursor lifted while it is up; 1 for OK, 2 for Cancel.
     int DoModal();
     void OnInitDialog();
 

@@ -2,8 +2,8 @@
 
 namespace platform {
 
-int ScriptedPrompts::messageBox(const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::Icon icon,
-                                const QString& caption)
+int ScriptedPrompts::showMessageBox(const QString& text, QMessageBox::StandardButtons buttons,
+                                    QMessageBox::Icon icon, const QString& caption)
 {
     Call c{Kind::Message, text, caption, {}, {}, {}, int(buttons), int(icon), false, {}, {}, {}};
     calls.push_back(c);
@@ -53,7 +53,7 @@ QString ScriptedPrompts::showFolderDialog(FileKind kind, const QString& caption,
     return a;
 }
 
-std::optional<QColor> ScriptedPrompts::color(const QColor& initial)
+std::optional<QColor> ScriptedPrompts::showColorDialog(const QColor& initial)
 {
     calls.push_back({Kind::Color, {}, {}, {}, {}, {}, 0, 0, false, initial, {}, {}});
     if (colorAnswers.empty())

@@ -25,10 +25,6 @@ public:
         QString folder;                     // the folder the dialog starts in
     };
 
-    int messageBox(const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                   QMessageBox::Icon icon = QMessageBox::NoIcon, const QString& caption = {}) override;
-    std::optional<QColor> color(const QColor& initial) override;
-
     // Answers, taken in order. When a queue is empty: message boxes answer Ok (or Yes
     // when there is no Ok), file and folder questions are cancelled, colours cancelled.
     std::deque<int> messageAnswers;
@@ -42,6 +38,9 @@ public:
     std::vector<QString> messages() const;
 
 protected:
+    int showMessageBox(const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::Icon icon,
+                       const QString& caption) override;
+    std::optional<QColor> showColorDialog(const QColor& initial) override;
     QString showOpenDialog(FileKind kind, const QString& caption, const QString& startFolder,
                            const QString& filter) override;
     QString showSaveDialog(FileKind kind, const QString& caption, const QString& startFolder, const QString& proposed,

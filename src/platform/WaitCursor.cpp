@@ -1,7 +1,8 @@
 #include "platform/WaitCursor.h"
 
-#include <QCursor>
 #include <QGuiApplication>
+
+#include <ranges>
 
 namespace platform {
 
@@ -10,5 +11,21 @@ WaitCursor::WaitCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCu
 WaitCursor::~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
 
 void WaitCursor::restore() { QGuiApplication::changeOverrideCursor(QCursor(Qt::WaitCursor)); }
+
+CursorLift::CursorLift()
+{
+    if (!qGuiApp)
+        return;
+    while (const QCursor* top = QGuiApplication::overrideCursor()) {
+        lifted.push_back(*top);
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+CursorLift::~CursorLift()
+{
+    for (const QCursor& cursor : std::views::reverse(lifted))
+        QGuiApplication::setOverrideCursor(cursor);
+}
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include "image/QvImage.h"
 
 #include "support/BmpBytes.h"
+#include "support/FilterHost.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -309,6 +310,21 @@ TEST_F(BmpReading, CombiningKeepsTheDarkerOrTheLighterByte)
         EXPECT_EQ(host.statusTexts, std::vector<std::string>{"マスクを開く"});
         EXPECT_EQ(host.upper, 4) << "reading and combining, one step a row each";
         EXPECT_EQ(host.pos, 4);
+    }
+}
+
+TEST_F(BmpReading, MaskReadersStartTheBarEmptyAfterAFullOne)
+{
+    for (bool combine : {false, true}) {
+        SCOPED_TRACE(combine ? "combine" : "load");
+        file8(3, 2, BmpBytes::greyPalette()).write(path());
+        Picture p(3, 2);
+        testing_support::FirstStepHost bar;
+        core::ScopedHost use{bar};
+        bar.setProgressRange(0, 100);
+        bar.setProgressPos(100);   // the step before ended full
+        ASSERT_TRUE(combine ? p.img.CombineMaskBitmap(path(), true) : p.img.LoadMaskBitmap(path()));
+        EXPECT_EQ(bar.posAtFirstDrain, 1) << "one row into an empty bar";
     }
 }
 

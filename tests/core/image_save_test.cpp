@@ -6,6 +6,7 @@
 #include "core/ScriptedSaveOptions.h"
 #include "image/Ik5.h"
 #include "image/QvImage.h"
+#include "support/FilterHost.h"
 
 #include "support/TempFolder.h"
 
@@ -125,6 +126,21 @@ TEST_F(PictureSave, BmpCopiesThePaddedRowsWithoutADialog)
     EXPECT_FALSE(host.mainWindowEnabled);
     EXPECT_EQ(host.waitDepth, 0);
     EXPECT_TRUE(host.progressVisible);
+}
+
+TEST_F(PictureSave, SavesStartTheBarEmptyAfterAFullOne)
+{
+    for (bool mask : {false, true}) {
+        SCOPED_TRACE(mask ? "mask" : "picture");
+        CQvImage img;
+        fillPicture(img, 3, 2);
+        testing_support::FirstStepHost bar;
+        core::ScopedHost use{bar};
+        bar.setProgressRange(0, 100);
+        bar.setProgressPos(100);   // the step before ended full
+        ASSERT_TRUE(mask ? img.SaveMask(file("full.bmp"), 1) : img.SaveImage(file("full.bmp"), 1));
+        EXPECT_EQ(bar.posAtFirstDrain, 1) << "one row into an empty bar";
+    }
 }
 
 TEST_F(PictureSave, StatusTextsNameThePathInFullWidthQuotes)

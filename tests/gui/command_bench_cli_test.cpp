@@ -27,7 +27,7 @@ struct Result {
 
 class ColourAnswer : public platform::ScriptedPrompts {
 public:
-    std::optional<QColor> color(const QColor& initial) override { return initial; }
+    std::optional<QColor> showColorDialog(const QColor& initial) override { return initial; }
 };
 
 class CommandBenchCli : public testing_support::MosaicAppFixture {

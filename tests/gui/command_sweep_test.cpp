@@ -23,9 +23,9 @@ namespace {
 class SweepPrompts : public platform::ScriptedPrompts {
 public:
     bool cancelColors = false;
-    std::optional<QColor> color(const QColor& initial) override
+    std::optional<QColor> showColorDialog(const QColor& initial) override
     {
-        ScriptedPrompts::color(initial);   // records the call
+        ScriptedPrompts::showColorDialog(initial);   // records the call
         if (cancelColors)
             return std::nullopt;
         return initial;

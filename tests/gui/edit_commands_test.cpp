@@ -58,11 +58,11 @@ public:
 // dialog was open.
 class ColorPrompts : public platform::ScriptedPrompts {
 public:
-    std::optional<QColor> color(const QColor& initial) override
+    std::optional<QColor> showColorDialog(const QColor& initial) override
     {
         blockedDuringColor = platform::InputBlocker::isBlocked();
         cursorDuringColor = QGuiApplication::overrideCursor() != nullptr;
-        return ScriptedPrompts::color(initial);
+        return ScriptedPrompts::showColorDialog(initial);
     }
     bool blockedDuringColor = false;
     bool cursorDuringColor = true;

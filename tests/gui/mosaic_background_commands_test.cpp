@@ -8,6 +8,7 @@
 #include "mosaic/BackgroundRotationDlg.h"
 #include "mosaic/RZNView.h"
 #include "platform/CommandRouter.h"
+#include "platform/EventPump.h"
 #include "platform/InputBlocker.h"
 #include "platform/Profile.h"
 #include "platform/ScriptedPrompts.h"
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -31,6 +33,9 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace res;
 
@@ -181,6 +186,78 @@ TEST_F(BackgroundCommandsTest, AFileThatIsNoPictureLeavesNoBackgroundAndSaysSoTw
     // The viewer is grey again.
     const QImage shot = frame->GetMosaicView()->viewport()->grab().toImage();
     EXPECT_EQ(shot.pixel(5, 5), qRgb(128, 128, 128));
+}
+
+namespace {
+
+// The program's own dialogs and message boxes; only the file to open is scripted.
+class OpenAnswerPrompts : public platform::Prompts {
+public:
+    QString answer;
+
+protected:
+    QString showOpenDialog(platform::FileKind, const QString&, const QString&, const QString&) override
+    {
+        return answer;
+    }
+};
+
+} // namespace
+
+TEST_F(BackgroundCommandsTest, TheWaitCursorIsLiftedWhileAQuestionOrAMessageIsUpAndBackAfter)
+{
+    OpenAnswerPrompts real;
+    platform::ScopedPrompts use{real};
+    QFile text(dir.filePath("notes.jpg"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture");
+    text.close();
+
+    // Each dialog in turn (the question by name, a message by its text), and whether an
+    // override cursor was set while it was up.
+    std::vector<std::string> shown;
+    std::vector<bool> cursorSet;
+    bool turnAsked = false;
+    std::optional<bool> waitCursorWhileTurning;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* question = qobject_cast<CBackgroundRotationDlg*>(modal)) {
+            shown.push_back("rotation");
+            cursorSet.push_back(QGuiApplication::overrideCursor() != nullptr);
+            question->item<QAbstractButton>(IDC_ROTATION_NONE + 1)->click();
+            question->item<QAbstractButton>(1)->click();
+            turnAsked = true;
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            shown.push_back(box->text().toStdString());
+            cursorSet.push_back(QGuiApplication::overrideCursor() != nullptr);
+            box->accept();
+        } else if (turnAsked && !waitCursorWhileTurning && platform::insidePump()) {
+            // The turn drains events between its rows.
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            waitCursorWhileTurning = cursor && cursor->shape() == Qt::WaitCursor;
+        }
+    });
+    watch.start(0);
+
+    real.answer = photoPath();
+    send(ID_MOSAIC_OPEN_BACKGROUND);
+    ASSERT_NE(doc->backgroundImage, nullptr);
+    EXPECT_EQ(doc->backgroundImage->width, 32) << "turned right";
+    real.answer = text.fileName();
+    send(ID_MOSAIC_OPEN_BACKGROUND);
+    watch.stop();
+
+    const std::vector<std::string> expected = {
+        "rotation",
+        "ファイルを開くことができませんでした。",
+        "クオリンはPCにインストールし、アプリケーションメニューから起動するようにしてください。"
+        "それでもうまくいかない場合は、他のソフトをすべて終了した状態で試してみてください。",
+    };
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(cursorSet, std::vector<bool>(3, false));
+    EXPECT_EQ(waitCursorWhileTurning, std::optional<bool>(true));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(BackgroundCommandsTest, CancelInTheOpenDialogOrBusyChangesNothing)

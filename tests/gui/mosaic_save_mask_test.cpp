@@ -31,6 +31,7 @@
 #include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 
 using namespace res;
 
@@ -210,35 +211,54 @@ protected:
 TEST_F(MosaicSaveMaskTest, SavingWritesTheMosaicAndItsCellOrderFileNamedFromTheChosenName)
 {
     struct Case {
-        const char* chosen;
+        const char* name;
+        std::vector<const char*> answers;   // the save dialog's answers in turn; "" cancels
+        const char* picture;                // nullptr: nothing is written
         const char* mixName;
     };
     const Case cases[] = {
-        {"mosaic.jpg", "mosaic.mix"},
-        {"写真.jpeg", "写真..mix"},   // only the last four characters go
-        {"abcd", ".mix"},
-        {"ab", ".mix"},
+        {"jpg", {"mosaic.jpg"}, "mosaic.jpg", "mosaic.mix"},
+        {"jpeg", {"写真.jpeg"}, "写真.jpeg", "写真..mix"},   // only the last four characters go
+        {"four characters", {"abcd"}, "abcd", ".mix"},
+        {"two characters", {"ab"}, "ab", ".mix"},
+        {"upper-case suffix", {"foo.MIX"}, "foo.MIX", "foo.mix"},
+        // The name of its own cell-order file: asked again with ".jpg" added.
+        {"mix, then the name offered", {"foo.mix", "foo.mix.jpg"}, "foo.mix.jpg", "foo.mix.mix"},
+        {"mix, then cancelled", {"foo.mix", ""}, nullptr, nullptr},
     };
     // The file describes the run: rows counted from the bottom, in fill order.
     const QByteArray expected = expectedMix(doc->mixCols, doc->mixRows, {12, kWidth, kHeight, kCellW, kCellH, kCols, kRows});
+    int k = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.chosen);
-        QDir(dir.path()).mkdir(QString::fromUtf8(c.chosen) + "_dir");
-        const QString folder = dir.filePath(QString::fromUtf8(c.chosen) + "_dir");
+        SCOPED_TRACE(c.name);
+        const QString folder = dir.filePath(QStringLiteral("case%1").arg(k++));
+        ASSERT_TRUE(QDir().mkpath(folder));
         prompts.calls.clear();
-        prompts.saveAnswers.push_back(folder + "/" + QString::fromUtf8(c.chosen));
+        for (const char* answer : c.answers)
+            prompts.saveAnswers.push_back(*answer ? folder + "/" + QString::fromUtf8(answer) : QString());
         send(ID_MOSAIC_SAVE);
-        ASSERT_EQ(prompts.calls.size(), 2u);
-        const auto& ask = prompts.calls[0];
-        EXPECT_EQ(ask.kind, platform::ScriptedPrompts::Kind::SaveFile);
-        EXPECT_EQ(ask.path, QStringLiteral("名称未設定"));
-        EXPECT_EQ(ask.defaultSuffix, QStringLiteral("jpg"));
-        EXPECT_EQ(ask.filter, QStringLiteral("Jpegファイル(*.jpg)|*.jpg||"));
-        EXPECT_TRUE(ask.confirmOverwrite);
-        EXPECT_EQ(prompts.calls[1].text, kBothSaved);
+        prompts.saveAnswers.clear();
 
+        ASSERT_EQ(prompts.calls.size(), c.answers.size() + (c.picture ? 1 : 0));
+        for (size_t i = 0; i < c.answers.size(); ++i) {
+            const auto& ask = prompts.calls[i];
+            EXPECT_EQ(ask.kind, platform::ScriptedPrompts::Kind::SaveFile);
+            EXPECT_EQ(ask.path, i == 0 ? QStringLiteral("名称未設定")
+                                       : folder + "/" + QString::fromUtf8(c.answers[i - 1]) + ".jpg");
+            EXPECT_EQ(ask.defaultSuffix, QStringLiteral("jpg"));
+            EXPECT_EQ(ask.filter, QStringLiteral("Jpegファイル(*.jpg)|*.jpg||"));
+            EXPECT_TRUE(ask.confirmOverwrite);
+        }
+        const QStringList written = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        if (!c.picture) {
+            EXPECT_TRUE(written.isEmpty()) << written.join(", ").toStdString();
+            continue;
+        }
+        // The picture and the cell-order file, two files, and nothing else.
+        EXPECT_EQ(written.size(), 2) << written.join(", ").toStdString();
+        EXPECT_EQ(prompts.calls.back().text, kBothSaved);
         CQvImage saved;
-        ASSERT_TRUE(saved.LoadImageFile(local(folder + "/" + QString::fromUtf8(c.chosen))));
+        ASSERT_TRUE(saved.LoadImageFile(local(folder + "/" + QString::fromUtf8(c.picture))));
         EXPECT_EQ(saved.width, kWidth);
         EXPECT_EQ(saved.height, kHeight);
         const QByteArray mix = readAll(folder + "/" + QString::fromUtf8(c.mixName));

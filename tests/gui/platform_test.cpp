@@ -7,12 +7,15 @@
 #include "platform/InputBlocker.h"
 #include "platform/Profile.h"
 #include "platform/ScriptedPrompts.h"
+#include "platform/WaitCursor.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,7 +30,11 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 using platform::CommandMap;
 using platform::CommandRouter;
@@ -337,6 +344,76 @@ TEST(ScriptedPrompts, AnswersFromQueuesAndRecordsEveryQuestion)
     EXPECT_EQ(p.messages(), (std::vector<QString>{QStringLiteral("続けますか"), QStringLiteral("完了")}));
     EXPECT_EQ(platform::qtFileFilter(QStringLiteral("クオリン設定ファイル(*.kzs)|*.kzs||")),
               QStringLiteral("クオリン設定ファイル(*.kzs) (*.kzs)"));
+}
+
+namespace {
+
+// Notes whether an override cursor was set while each question was up.
+class CursorNotingPrompts : public platform::ScriptedPrompts {
+public:
+    std::vector<bool> cursorSet;
+
+protected:
+    void note() { cursorSet.push_back(QGuiApplication::overrideCursor() != nullptr); }
+    int showMessageBox(const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::Icon icon,
+                       const QString& caption) override
+    {
+        note();
+        return ScriptedPrompts::showMessageBox(text, buttons, icon, caption);
+    }
+    std::optional<QColor> showColorDialog(const QColor& initial) override
+    {
+        note();
+        return ScriptedPrompts::showColorDialog(initial);
+    }
+    QString showOpenDialog(platform::FileKind kind, const QString& caption, const QString& start,
+                           const QString& filter) override
+    {
+        note();
+        return ScriptedPrompts::showOpenDialog(kind, caption, start, filter);
+    }
+    QString showSaveDialog(platform::FileKind kind, const QString& caption, const QString& start,
+                           const QString& proposed, const QString& filter, const QString& suffix,
+                           bool confirm) override
+    {
+        note();
+        return ScriptedPrompts::showSaveDialog(kind, caption, start, proposed, filter, suffix, confirm);
+    }
+    QString showFolderDialog(platform::FileKind kind, const QString& caption, const QString& start) override
+    {
+        note();
+        return ScriptedPrompts::showFolderDialog(kind, caption, start);
+    }
+};
+
+} // namespace
+
+TEST(Prompts, EveryQuestionIsAskedWithoutTheWaitCursorWhichComesBackInOrder)
+{
+    CursorNotingPrompts p;
+    platform::ScopedPrompts scope(p);
+    const std::pair<const char*, std::function<void()>> questions[] = {
+        {"message", [] { platform::prompts().messageBox(QStringLiteral("完了")); }},
+        {"open", [] { platform::prompts().openFileName(platform::FileKind::Background, {}, {}); }},
+        {"save", [] { platform::prompts().saveFileName(platform::FileKind::Mosaic, {}, {}, {}, {}, true); }},
+        {"folder", [] { platform::prompts().folder(platform::FileKind::Tiles, {}); }},
+        {"colour", [] { platform::prompts().color(Qt::red); }},
+    };
+    for (const auto& [name, ask] : questions) {
+        SCOPED_TRACE(name);
+        p.cursorSet.clear();
+        // A command's wait cursor with a row's own on top of it.
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+        ask();
+        EXPECT_EQ(p.cursorSet, std::vector<bool>{false});
+        std::vector<Qt::CursorShape> after;   // top first
+        while (const QCursor* top = QGuiApplication::overrideCursor()) {
+            after.push_back(top->shape());
+            QGuiApplication::restoreOverrideCursor();
+        }
+        EXPECT_EQ(after, (std::vector<Qt::CursorShape>{Qt::BusyCursor, Qt::WaitCursor}));
+    }
 }
 
 TEST(InputBlocker, BlocksInputToTheMainWindowOnlyWhileBlocked)

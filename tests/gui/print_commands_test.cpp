@@ -28,13 +28,13 @@ constexpr int kOrder = 4;
 // Scripted prompts that also note the main window's state while a message box is up.
 class NotingPrompts : public platform::ScriptedPrompts {
 public:
-    int messageBox(const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::Icon icon,
-                   const QString& caption) override
+    int showMessageBox(const QString& text, QMessageBox::StandardButtons buttons, QMessageBox::Icon icon,
+                       const QString& caption) override
     {
         blockedDuringMessage = platform::InputBlocker::isBlocked();
         const QCursor* cursor = QGuiApplication::overrideCursor();
         waitCursorDuringMessage = cursor && cursor->shape() == Qt::WaitCursor;
-        return ScriptedPrompts::messageBox(text, buttons, icon, caption);
+        return ScriptedPrompts::showMessageBox(text, buttons, icon, caption);
     }
     bool blockedDuringMessage = true;
     bool waitCursorDuringMessage = false;
@@ -333,7 +333,8 @@ TEST_F(PrintCommandsTest, OnlyAReducedFittedViewSwitchesToActualSizeAfterAPrint)
             EXPECT_EQ(shown, std::vector<QString>{QStringLiteral("等倍表示に切り替えます。")});
             EXPECT_EQ(noting.calls.back().buttons, int(QMessageBox::Ok));
             EXPECT_FALSE(noting.blockedDuringMessage);
-            EXPECT_TRUE(noting.waitCursorDuringMessage);
+            // The step's wait cursor is lifted while the message is up.
+            EXPECT_FALSE(noting.waitCursorDuringMessage);
             EXPECT_EQ(view->fitToWindow, 0);
             EXPECT_FLOAT_EQ(view->zoom, 1.0f);
             EXPECT_EQ(view->ScrollTotalSize(), QSize(c.picture.width() - 1, c.picture.height() - 1));

@@ -1,6 +1,6 @@
 #pragma once
 // Recording hosts for filter tests: one installed for a whole test with room for every
-// progress step, and one that looks at the picture when events are first drained.
+// progress step, and two that look at the picture or the bar when events are first drained.
 #include "core/RecordingHost.h"
 #include "image/QvImage.h"
 
@@ -29,6 +29,18 @@ public:
             overAtFirstDrain = img->overPixels != nullptr;
             maskAtFirstDrain = img->maskPixels != nullptr;
         }
+        RecordingHost::pumpEvents();
+    }
+};
+
+// Notes the bar's position at the first drain of events, one step into a long operation.
+class FirstStepHost : public core::RecordingHost {
+public:
+    int posAtFirstDrain = -1;
+    void pumpEvents() override
+    {
+        if (posAtFirstDrain < 0)
+            posAtFirstDrain = pos;
         RecordingHost::pumpEvents();
     }
 };
