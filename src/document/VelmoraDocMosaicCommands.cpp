@@ -198,6 +198,8 @@ void CVelmoraDoc::OnMosaicBack()
     backgroundShown = 1;
 }
 
+bool CVelmoraDoc::CompletedMosaicShown() const { return backgroundImage && lastRun.present && !backgroundShown; }
+
 void CVelmoraDoc::OnMosaicForward()
 {
     if (busy)

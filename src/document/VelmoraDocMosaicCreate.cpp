@@ -132,6 +132,8 @@ private:
     bool ended = false;
     Stage stage = Stage::NotStarted;
     mosaic::MethodSettings userSettings;
+    // What the background was corrected towards, kept with the completed run.
+    mosaic::TileColourRange tileColours;
     std::unique_ptr<mosaic::TilePrefetch> prefetch;
     mosaic::GatheredRepaints repaints{doc.runObserver.paintEveryCell};
 };
@@ -409,6 +411,9 @@ void CreationRun::finish()
     mosaic::CompletedRun last;
     last.present = true;
     last.placedTiles = doc.placedTiles;
+    last.tilePaths = doc.tileSourcePaths;
+    last.tileNames = doc.tileNames;
+    last.tileColours = tileColours;
     last.orderCols = doc.orderCols;
     last.orderRows = doc.orderRows;
     last.cellMeanR = doc.cellMeanR;
@@ -594,8 +599,9 @@ bool CreationRun::runSteps()
     core::Host& host = core::host();
     host.disableMainWindow();
     CQvImage& background = *doc.backgroundImage;
+    tileColours = doc.EnabledTileColours();
     if (doc.correctBackground)
-        doc.CorrectBackgroundTowardTiles(background);
+        doc.CorrectBackgroundTowardTiles(background, tileColours);
     background.ResampleBilinear(doc.mosaicWidth, doc.mosaicHeight);
     host.enableMainWindow();
     if (g_pRZNView && !viewing) {
