@@ -170,6 +170,10 @@ public:
     void OnClearTileList();
     void OnMosaicBack();
     void OnMosaicForward();
+    // The end of an aborted run: the background read back from snapshot 0; when that
+    // fails, the half-built mosaic is dropped and the user told, so that nothing on screen
+    // passes for the background or a finished mosaic.
+    void RestoreBackgroundAfterAbort();
     // The last completed run's mosaic is what the viewer shows: what the tile outputs and
     // the cell lookup work on.
     bool CompletedMosaicShown() const;

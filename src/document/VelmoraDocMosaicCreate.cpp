@@ -172,7 +172,7 @@ void CreationRun::endEarly(const QString& text, QMessageBox::Icon icon)
     putBackSettings();
     if (doc.selectionType == 2)
         releaseErrorRows();
-    doc.OnMosaicBack();
+    doc.RestoreBackgroundAfterAbort();
     doc.DeleteTileTempFiles();
 }
 
@@ -656,7 +656,12 @@ void viewSeries(CVelmoraDoc& doc, bool fast)
             doc.BuildViewingFast();
         else
             doc.BuildViewingHQ();
-        doc.OnMosaicBack();
+        // An abort whose background could not be read back left nothing to go back from.
+        if (doc.backgroundImage)
+            doc.OnMosaicBack();
+        // Without the background back on screen the next run would start from the mosaic.
+        if (!doc.backgroundShown)
+            doc.viewingLoop = 0;
     };
     // A run that is aborted or cannot start clears viewingLoop, which ends either series.
     if (doc.viewingRepeatMode == 0) {

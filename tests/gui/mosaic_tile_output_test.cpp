@@ -853,4 +853,23 @@ TEST_F(MosaicTileOutputTest, MenuCommandsAreEnabledByState)
     send(ID_MOSAIC_OPEN_BACKGROUND);
     ASSERT_EQ(doc->backgroundImage, nullptr);
     EXPECT_EQ(enabled(), nothingShown);
+
+    // A run aborted whose background cannot be read back: the half-built mosaic is not
+    // kept, so no run can start from it and nothing takes it for the last mosaic.
+    prepareBackground();
+    prompts.calls.clear();
+    doc->runObserver.cellPlaced = [&](int placed) {
+        if (placed != 2)
+            return;
+        QFile snapshot(doc->GetTempFilePath(0));
+        ASSERT_TRUE(snapshot.open(QIODevice::WriteOnly));
+        snapshot.write("unreadable");
+        doc->busy = 0;
+    };
+    send(ID_MOSAIC_CREATE_HQ);
+    doc->runObserver = {};
+    EXPECT_EQ(prompts.messages(), (std::vector<QString>{QStringLiteral("処理を中止しました。"),
+                                                         platform::LoadQString(IDS_FILE_OPEN_FAILED)}));
+    EXPECT_EQ(doc->backgroundImage, nullptr);
+    EXPECT_EQ(enabled(), nothingShown);
 }
