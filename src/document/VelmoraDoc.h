@@ -170,6 +170,13 @@ public:
     void OnClearTileList();
     void OnMosaicBack();
     void OnMosaicForward();
+    // The end of an aborted run: the background read back from snapshot 0; when that
+    // fails, the half-built mosaic is dropped and the user told, so that nothing on screen
+    // passes for the background or a finished mosaic.
+    void RestoreBackgroundAfterAbort();
+    // The last completed run's mosaic is what the viewer shows: what the tile outputs and
+    // the cell lookup work on.
+    bool CompletedMosaicShown() const;
     void OnOpenBackgroundImage();
     void OnUpdateOpenBackground(platform::CommandUI& ui);
     void OnUpdateAddTileFolder(platform::CommandUI& ui);
@@ -196,13 +203,13 @@ public:
     // The tile photograph of cell (col, row from the bottom) of the last completed run,
     // loaded afresh and corrected and blended as the run did, into `out`; scratch is the
     // prepared background (nullptr when blending is off). False when the cell has no
-    // tile in the list or its photograph cannot be loaded.
+    // tile in the run or its photograph cannot be loaded.
     bool BuildCorrectedTile(int col, int rowFromBottom, CQvImage* scratch, CQvImage& out);
     // Fills the cell of the shown mosaic with one colour (in memory only) and repaints it.
     void FillCell(int col, int rowFromBottom, uint8_t red, uint8_t green, uint8_t blue);
     // The creation's background correction: channel levels, then the shift toward the
-    // enabled tiles' mean colour, all with percent backgroundCorrection.
-    void CorrectBackgroundTowardTiles(CQvImage& picture);
+    // tiles' mean colour, all with percent backgroundCorrection.
+    void CorrectBackgroundTowardTiles(CQvImage& picture, const mosaic::TileColourRange& tiles);
     void OnMarkNone();
     void OnMarkWhite();
     void OnMarkBlack();
@@ -252,6 +259,8 @@ public:
     double TileMinGreen();
     double TileMaxBlue();
     double TileMinBlue();
+    // The above, as the background correction takes them.
+    mosaic::TileColourRange EnabledTileColours();
 
     int viewingLoop = 0;
     std::vector<int> candidateList;

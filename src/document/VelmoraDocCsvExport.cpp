@@ -52,14 +52,14 @@ void CVelmoraDoc::OnSaveTileNameGrid()
 {
     if (busy || !lastRun.present)
         return;
-    exportCsv([this](mosaic::CsvFile& file) { mosaic::writeTileNameGrid(file, lastRun, tileNames); });
+    exportCsv([this](mosaic::CsvFile& file) { mosaic::writeTileNameGrid(file, lastRun, lastRun.tileNames); });
 }
 
 void CVelmoraDoc::OnSaveTilePositions()
 {
     if (busy || !lastRun.present)
         return;
-    exportCsv([this](mosaic::CsvFile& file) { mosaic::writeTilePositions(file, lastRun, tileNames); });
+    exportCsv([this](mosaic::CsvFile& file) { mosaic::writeTilePositions(file, lastRun, lastRun.tileNames); });
 }
 
 void CVelmoraDoc::OnExportPixels() { exportPixels(*this, mosaic::PixelValue::FullColor); }

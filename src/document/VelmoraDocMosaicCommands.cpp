@@ -184,27 +184,63 @@ std::unique_ptr<CQvImage> CVelmoraDoc::ReadSnapshot(int n) const
     return picture;
 }
 
+namespace {
+
+// A snapshot that cannot be read back is reported as a file that cannot be opened.
+void snapshotUnreadable()
+{
+    platform::prompts().messageBox(platform::LoadQString(res::IDS_FILE_OPEN_FAILED), QMessageBox::Ok,
+                                   QMessageBox::Warning);
+}
+
+// The background of the last run, from snapshot 0; false leaves the shown picture.
+bool showRunBackground(CVelmoraDoc& doc)
+{
+    auto picture = doc.ReadSnapshot(0);
+    if (!picture)
+        return false;
+    dropPicture(doc.backgroundImage);
+    doc.backgroundImage = picture.release();
+    refreshMosaicView();
+    doc.backgroundShown = 1;
+    return true;
+}
+
+} // namespace
+
 void CVelmoraDoc::OnMosaicBack()
 {
     if (busy)
         return;
     // The shown picture is replaced only by a snapshot that could be read whole.
-    auto picture = ReadSnapshot(0);
-    if (!picture)
-        return;
-    dropPicture(backgroundImage);
-    backgroundImage = picture.release();
-    refreshMosaicView();
-    backgroundShown = 1;
+    if (!showRunBackground(*this))
+        snapshotUnreadable();
 }
+
+void CVelmoraDoc::RestoreBackgroundAfterAbort()
+{
+    if (showRunBackground(*this))
+        return;
+    // Neither the background nor a finished mosaic: creation, forward and the tile outputs
+    // wait for a background to be opened. Back is not offered for a snapshot that failed.
+    dropPicture(backgroundImage);
+    backgroundShown = 0;
+    backgroundSaved = 0;
+    refreshMosaicView();
+    snapshotUnreadable();
+}
+
+bool CVelmoraDoc::CompletedMosaicShown() const { return backgroundImage && lastRun.present && !backgroundShown; }
 
 void CVelmoraDoc::OnMosaicForward()
 {
     if (busy)
         return;
     auto picture = ReadSnapshot(1);
-    if (!picture)
+    if (!picture) {
+        snapshotUnreadable();
         return;
+    }
     dropPicture(backgroundImage);
     backgroundImage = picture.release();
     // The snapshot holds the unmasked mosaic: a mask that was shown is painted again.

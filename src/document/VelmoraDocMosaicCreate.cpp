@@ -132,6 +132,8 @@ private:
     bool ended = false;
     Stage stage = Stage::NotStarted;
     mosaic::MethodSettings userSettings;
+    // What the background was corrected towards, kept with the completed run.
+    mosaic::TileColourRange tileColours;
     std::unique_ptr<mosaic::TilePrefetch> prefetch;
     mosaic::GatheredRepaints repaints{doc.runObserver.paintEveryCell};
 };
@@ -170,7 +172,7 @@ void CreationRun::endEarly(const QString& text, QMessageBox::Icon icon)
     putBackSettings();
     if (doc.selectionType == 2)
         releaseErrorRows();
-    doc.OnMosaicBack();
+    doc.RestoreBackgroundAfterAbort();
     doc.DeleteTileTempFiles();
 }
 
@@ -409,6 +411,9 @@ void CreationRun::finish()
     mosaic::CompletedRun last;
     last.present = true;
     last.placedTiles = doc.placedTiles;
+    last.tilePaths = doc.tileSourcePaths;
+    last.tileNames = doc.tileNames;
+    last.tileColours = tileColours;
     last.orderCols = doc.orderCols;
     last.orderRows = doc.orderRows;
     last.cellMeanR = doc.cellMeanR;
@@ -594,8 +599,9 @@ bool CreationRun::runSteps()
     core::Host& host = core::host();
     host.disableMainWindow();
     CQvImage& background = *doc.backgroundImage;
+    tileColours = doc.EnabledTileColours();
     if (doc.correctBackground)
-        doc.CorrectBackgroundTowardTiles(background);
+        doc.CorrectBackgroundTowardTiles(background, tileColours);
     background.ResampleBilinear(doc.mosaicWidth, doc.mosaicHeight);
     host.enableMainWindow();
     if (g_pRZNView && !viewing) {
@@ -650,7 +656,12 @@ void viewSeries(CVelmoraDoc& doc, bool fast)
             doc.BuildViewingFast();
         else
             doc.BuildViewingHQ();
-        doc.OnMosaicBack();
+        // An abort whose background could not be read back left nothing to go back from.
+        if (doc.backgroundImage)
+            doc.OnMosaicBack();
+        // Without the background back on screen the next run would start from the mosaic.
+        if (!doc.backgroundShown)
+            doc.viewingLoop = 0;
     };
     // A run that is aborted or cannot start clears viewingLoop, which ends either series.
     if (doc.viewingRepeatMode == 0) {

@@ -134,3 +134,12 @@ double CVelmoraDoc::TileMinBlue()
 {
     return mosaic::enabledTileMin(tileStatistics(), flagsForStatistics(*this), gridSize, mosaic::Channel::Blue);
 }
+
+mosaic::TileColourRange CVelmoraDoc::EnabledTileColours()
+{
+    mosaic::TileColourRange tiles;
+    tiles.low = {TileMinRed(), TileMinGreen(), TileMinBlue()};
+    tiles.high = {TileMaxRed(), TileMaxGreen(), TileMaxBlue()};
+    tiles.mean = {TileMeanRed(), TileMeanGreen(), TileMeanBlue()};
+    return tiles;
+}

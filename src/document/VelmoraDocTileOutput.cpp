@@ -2,7 +2,7 @@
 // after the colour correction and the blend it received in the mosaic, at its own size;
 // the same for every cell, one row or a range of rows, one folder per row; and the
 // optional marking of each saved cell in the shown mosaic. Everything is read from the
-// last completed run, whatever the settings say now or an aborted run left behind, and
+// last completed run, whatever the settings, the tile list or an aborted run hold now, and
 // every tile is corrected from its own photograph, never from a corrected picture.
 #include "document/VelmoraDoc.h"
 
@@ -69,16 +69,10 @@ public:
             return nullptr;
         if (!ready) {
             ready = true;
-            // The statistics are read with the run's grid, whatever the settings say now;
-            // after the tile list was cleared there is nothing to move towards.
-            const int n = doc.lastRun.gridSize;
-            if (doc.correctBackground && n > 0) {
-                const int current = doc.gridSize;
-                doc.gridSize = n;
-                if (doc.CountedEnabledTiles() > 0)
-                    doc.CorrectBackgroundTowardTiles(*picture);
-                doc.gridSize = current;
-            }
+            // Towards the tile colours the run corrected its background with, whatever
+            // the tile list holds now.
+            if (doc.correctBackground)
+                doc.CorrectBackgroundTowardTiles(*picture, doc.lastRun.tileColours);
             picture->ResampleBilinear(doc.lastRun.mosaicWidth, doc.lastRun.mosaicHeight);
         }
         return picture.get();
@@ -164,21 +158,19 @@ void CVelmoraDoc::RegisterTileOutputCommands()
 
 void CVelmoraDoc::OnUpdateTileSaving(platform::CommandUI& ui)
 {
-    ui.Enable(viewImage && !busy && !capturing() && !backgroundShown);
+    ui.Enable(viewImage && !busy && !capturing() && CompletedMosaicShown());
 }
 
 // ----- the corrected picture of one cell
 
-void CVelmoraDoc::CorrectBackgroundTowardTiles(CQvImage& picture)
+void CVelmoraDoc::CorrectBackgroundTowardTiles(CQvImage& picture, const mosaic::TileColourRange& tiles)
 {
-    const double low[3] = {TileMinRed(), TileMinGreen(), TileMinBlue()};
-    const double high[3] = {TileMaxRed(), TileMaxGreen(), TileMaxBlue()};
     for (int c = 1; c <= 3; ++c)
-        picture.MapChannelLevelsBlend(0.0f, 255.0f, float(-low[c - 1]), float(510.0 - high[c - 1]), c,
-                                      backgroundCorrection);
-    const uint32_t mean = core::makeColorRef(uint8_t(core::truncToInt(TileMeanRed())),
-                                             uint8_t(core::truncToInt(TileMeanGreen())),
-                                             uint8_t(core::truncToInt(TileMeanBlue())));
+        picture.MapChannelLevelsBlend(0.0f, 255.0f, float(-tiles.low[size_t(c - 1)]),
+                                      float(510.0 - tiles.high[size_t(c - 1)]), c, backgroundCorrection);
+    const uint32_t mean = core::makeColorRef(uint8_t(core::truncToInt(tiles.mean[0])),
+                                             uint8_t(core::truncToInt(tiles.mean[1])),
+                                             uint8_t(core::truncToInt(tiles.mean[2])));
     picture.ShiftTowardColor(mean, backgroundCorrection);
 }
 
@@ -190,10 +182,11 @@ bool CVelmoraDoc::BuildCorrectedTile(int col, int rowFromBottom, CQvImage* scrat
     const size_t index = size_t(run.rowCount - rowFromBottom - 1) * size_t(run.colCount) + size_t(col);
     if (index >= run.placedTiles.size())
         return false;
+    // The photograph the run placed, whatever the tile list holds now.
     const int tile = run.placedTiles[index];
-    if (tile < 0 || size_t(tile) >= tileSourcePaths.size())
+    if (tile < 0 || size_t(tile) >= run.tilePaths.size())
         return false;
-    if (!out.LoadImageFile(tileSourcePaths[size_t(tile)]) || !out.HasPixels())
+    if (!out.LoadImageFile(run.tilePaths[size_t(tile)]) || !out.HasPixels())
         return false;
 
     if (correctTiles && run.gridSize > 0) {

@@ -1,5 +1,7 @@
 #include "mosaic/MosaicTypes.h"
 
+#include <algorithm>
+
 namespace mosaic {
 
 bool TileEntryLists::consistent() const
@@ -64,6 +66,11 @@ void CellStatisticsLists::clear()
     varianceB.clear();
     cols.clear();
     rows.clear();
+}
+
+bool CompletedRun::listHoldsTiles(const std::vector<std::string>& listPaths) const
+{
+    return listPaths.size() >= tilePaths.size() && std::equal(tilePaths.begin(), tilePaths.end(), listPaths.begin());
 }
 
 } // namespace mosaic

@@ -71,11 +71,24 @@ struct CellStatisticsLists {
     void clear();
 };
 
+// The enabled tiles' colours that the background correction moves towards: per channel
+// (red, green, blue) the smallest and largest block mean and the mean of all block means.
+struct TileColourRange {
+    std::array<double, 3> low{};
+    std::array<double, 3> high{};
+    std::array<double, 3> mean{};
+};
+
 // The last completed run, kept apart from the lists that a new or aborted run rebuilds:
-// everything that asks which tile lies in which cell of the shown mosaic reads this.
+// everything that asks which tile lies in which cell of the shown mosaic reads this. The
+// tile list may be cleared and filled again afterwards, so the run keeps the photographs
+// it placed and the tile colours its background was corrected towards.
 struct CompletedRun {
     bool present = false;
     std::vector<int> placedTiles;     // tile index per cell, raster order from the top left
+    std::vector<std::string> tilePaths;   // source photograph of each tile, by tile index
+    std::vector<std::string> tileNames;   // display name of each tile, by tile index
+    TileColourRange tileColours;
     std::vector<int> orderCols;       // processing order of the cells (column, row from the bottom)
     std::vector<int> orderRows;
     std::vector<double> cellMeanR;    // block means per cell, as in CellStatisticsLists
@@ -88,6 +101,10 @@ struct CompletedRun {
     int cellHeight = 0;
     int rowCount = 0;
     int colCount = 0;
+
+    // The tile list still holds the run's tiles under their indices (tiles added after
+    // them do not matter).
+    bool listHoldsTiles(const std::vector<std::string>& listPaths) const;
 };
 
 } // namespace mosaic

@@ -1,6 +1,7 @@
 #include "mosaic/RZNView.h"
 
 #include "app/MainFrame.h"
+#include "app/VelmoraView.h"
 #include "core/Host.h"
 #include "core/Numeric.h"
 #include "document/VelmoraDoc.h"
@@ -193,7 +194,7 @@ void CRZNView::SelectTileIfDragging(int x, int y) { SelectTileAtCursor(x, y); }
 
 void CRZNView::SelectTileAt(int x, int y)
 {
-    if (document.backgroundShown || selecting)
+    if (!document.CompletedMosaicShown() || selecting)
         return;
     core::Host& host = core::host();
     host.disableMainWindow();
@@ -223,7 +224,7 @@ void CRZNView::InvalidateCell(int col, int rowFromBottom, int cellWidth, int cel
 // the shown mosaic was made with (the last completed run), whatever the settings say now.
 void CRZNView::LookUpCell(int x, int y)
 {
-    if (document.backgroundShown || selecting)
+    if (!document.CompletedMosaicShown() || selecting)
         return;
     selecting = 1;
     const mosaic::CompletedRun& run = document.lastRun;
@@ -251,9 +252,7 @@ void CRZNView::LookUpCell(int x, int y)
         const long long index = inside ? col + (long long)run.colCount * row : -1;
         if (inside && index >= 0 && index < (long long)run.placedTiles.size()) {
             const int tile = run.placedTiles[size_t(index)];
-            // The tile list may have been cleared or refilled since the run.
-            if (tile >= 0 && size_t(tile) < document.tileNames.size() &&
-                size_t(tile) < document.tileSourcePaths.size()) {
+            if (tile >= 0 && size_t(tile) < run.tilePaths.size()) {
                 selectedRow = row;
                 selectedCol = col;
                 if (index != lastCellIndex) {
@@ -271,8 +270,26 @@ void CRZNView::ShowSelectedCell(int tile)
     CMainFrame* frame = g_pMainFrame;
     if (!frame)
         return;
-    frame->SelectTileLine(tile);
-    frame->ShowSelectedTile();
+    const mosaic::CompletedRun& run = document.lastRun;
+    if (run.listHoldsTiles(document.tileSourcePaths)) {
+        frame->SelectTileLine(tile);
+        frame->ShowSelectedTile();
+    } else {
+        // The list was cleared or refilled since the run: no line is the cell's tile, and
+        // the main view shows the photograph the run placed.
+        frame->SetListSel(-1);
+        if (!document.busy) {
+            delete document.viewImage;
+            document.viewImage = new CQvImage;
+            // A photograph that cannot be read leaves the main view empty.
+            document.viewImage->LoadImageFile(run.tilePaths[size_t(tile)]);
+            if (CVelmoraView* main = frame->GetView()) {
+                main->UpdateZoom();
+                main->UpdateScrollSizes();
+                main->viewport()->update();
+            }
+        }
+    }
     frame->ShowCellName();
 }
 

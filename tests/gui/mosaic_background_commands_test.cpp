@@ -333,8 +333,9 @@ TEST_F(BackgroundCommandsTest, BackAndForwardSwitchBetweenTheTwoSnapshots)
     EXPECT_FALSE(enabled(ID_MOSAIC_FORWARD));
 }
 
-TEST_F(BackgroundCommandsTest, ASnapshotThatCannotBeReadChangesNothing)
+TEST_F(BackgroundCommandsTest, ASnapshotThatCannotBeReadChangesNothingButSaysSo)
 {
+    const std::vector<QString> cannotOpen = {QStringLiteral("ファイルを開くことができませんでした。")};
     struct Case {
         const char* name;
         QByteArray bytes;   // empty: the file is missing
@@ -361,13 +362,17 @@ TEST_F(BackgroundCommandsTest, ASnapshotThatCannotBeReadChangesNothing)
         doc->backgroundImage = shown;
         doc->backgroundSaved = doc->mosaicSaved = 1;
         doc->backgroundShown = 0;
+        prompts.calls.clear();
         doc->OnMosaicBack();
         EXPECT_EQ(doc->backgroundImage, shown);
         EXPECT_EQ(doc->backgroundShown, 0);
+        EXPECT_EQ(prompts.messages(), cannotOpen);
         doc->backgroundShown = 1;
+        prompts.calls.clear();
         doc->OnMosaicForward();
         EXPECT_EQ(doc->backgroundImage, shown);
         EXPECT_EQ(doc->backgroundShown, 1);
+        EXPECT_EQ(prompts.messages(), cannotOpen);
     }
 }
 

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <new>
 #include <string>
@@ -77,17 +78,17 @@ protected:
         send(ID_TILE_ADD_FOLDER);
     }
 
-    // A viewing series of one run that does not pause.
-    void viewOnce()
+    // A viewing series of `runs` runs that does not pause.
+    void viewOnce(int runs = 1)
     {
         doc->runObserver.pause = [](int) {};
         withModal([&] { EXPECT_TRUE(send(ID_MOSAIC_VIEW_HQ)); },
-                  [](QDialog& dialog) {
+                  [runs](QDialog& dialog) {
                       auto* d = qobject_cast<CViewingSettingsDlg*>(&dialog);
                       if (!d)
                           return;
                       d->item<QAbstractButton>(IDC_VIEW_REPEAT_COUNT)->click();
-                      d->item<QLineEdit>(IDC_VIEW_RUN_COUNT)->setText(QStringLiteral("1"));
+                      d->item<QLineEdit>(IDC_VIEW_RUN_COUNT)->setText(QString::number(runs));
                       d->item<QAbstractButton>(1)->click();
                   });
     }
@@ -166,6 +167,50 @@ TEST_F(MosaicRunRecoveryTest, RunningOutOfMemoryEndsTheRunAsAnAbortDoes)
     ASSERT_TRUE(send(ID_MOSAIC_CREATE_HQ));
     EXPECT_EQ(prompts.messages().back(), QStringLiteral("完了"));
     EXPECT_EQ(doc->backgroundImage->width, 500);
+}
+
+TEST_F(MosaicRunRecoveryTest, NoRunStartsFromAMosaicWhoseBackgroundCannotBeReadBack)
+{
+    const QString cannotOpen = QStringLiteral("ファイルを開くことができませんでした。");
+    const auto spoilBackgroundSnapshot = [this] {
+        std::ofstream(doc->GetTempFilePath(0).toStdString(), std::ios::binary | std::ios::trunc) << "unreadable";
+    };
+    start("first");
+
+    // Aborted after three cells: the half-built mosaic goes, nothing can be made from it
+    // until a background is opened.
+    doc->runObserver.cellPlaced = [&](int placed) {
+        if (placed == 3) {
+            spoilBackgroundSnapshot();
+            doc->busy = 0;
+        }
+    };
+    ASSERT_TRUE(send(ID_MOSAIC_CREATE_HQ));
+    doc->runObserver = {};
+    EXPECT_EQ(prompts.messages().back(), cannotOpen);
+    EXPECT_EQ(doc->backgroundImage, nullptr);
+    EXPECT_EQ(g_pRZNView->ShownPicture(), nullptr);
+    for (int id : {ID_MOSAIC_CREATE_HQ, ID_MOSAIC_VIEW_FAST, ID_MOSAIC_SETTINGS, ID_MOSAIC_BACK, ID_MOSAIC_FORWARD,
+                   ID_TILE_SAVE_CORRECTED, ID_TILE_AUTOSAVE_ALL})
+        EXPECT_FALSE(enabled(id)) << id;
+    prompts.openAnswers.push_back(QString::fromStdString(temp.file("background.jpg")));
+    withModal([&] { send(ID_MOSAIC_OPEN_BACKGROUND); }, [](QDialog& d) { d.accept(); });
+    EXPECT_TRUE(enabled(ID_MOSAIC_CREATE_HQ));
+
+    // A viewing series whose way back after its first run fails: the second run does not
+    // start from that run's mosaic.
+    int runs = 0;
+    doc->runObserver.phaseDone = [&](mosaic::RunPhase phase) {
+        if (phase == mosaic::RunPhase::Placement && ++runs == 1)
+            spoilBackgroundSnapshot();
+    };
+    prompts.calls.clear();
+    viewOnce(2);
+    doc->runObserver = {};
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(prompts.messages(), std::vector<QString>{cannotOpen});
+    EXPECT_EQ(doc->backgroundShown, 0);
+    EXPECT_EQ(doc->viewingLoop, 0);
 }
 
 TEST_F(MosaicRunRecoveryTest, TileOutputsStopWhenMemoryRunsOut)

@@ -555,16 +555,16 @@ TEST_F(MosaicTileOutputTest, TheBackgroundUnderTheTilesIsPreparedOncePerCommand)
     EXPECT_TRUE(host.mainWindowEnabled);
     EXPECT_EQ(host.waitDepth, 0);
 
-    // The document's tile list emptied while a tile picture is still shown: no tile counts
-    // in the statistics, so the background is only resized, and the cell is reported.
+    // The document's tile list emptied while a tile picture is still shown: the background
+    // is still corrected towards the run's tiles, and the cell saved as before.
     doc->ClearTileList();
+    selectCell(0, 0);
     ASSERT_TRUE(doc->viewImage);
     host.pumps = 0;
     prompts.calls.clear();
-    const QString none = saveCorrected("cleared.jpg");
-    EXPECT_EQ(host.pumps, kHeight);
-    EXPECT_FALSE(QFile::exists(none));
-    EXPECT_EQ(prompts.messages(), std::vector<QString>{kSaveFailed});
+    EXPECT_EQ(readAll(saveCorrected("cleared.jpg")), one);
+    EXPECT_EQ(host.pumps, 3 * kHeight + kHeight + kPhotoH);
+    EXPECT_TRUE(prompts.messages().empty());
 }
 
 TEST_F(MosaicTileOutputTest, AFailedWriteEndsAutomaticSavingWithoutTheEndMessage)
@@ -591,9 +591,9 @@ namespace {
 // A hand-made completed run of cols × rows cells with the given tiles, raster order from the top.
 void handMadeRun(CVelmoraDoc& doc, int cols, int rows, std::vector<int> placed, std::vector<std::string> names)
 {
-    doc.tileNames = std::move(names);
     doc.lastRun = {};
     doc.lastRun.present = true;
+    doc.lastRun.tileNames = std::move(names);
     doc.lastRun.placedTiles = std::move(placed);
     doc.lastRun.colCount = cols;
     doc.lastRun.rowCount = rows;
@@ -712,9 +712,9 @@ TEST_F(MosaicTileOutputTest, CsvFilesThatCannotBeWrittenAreReported)
     EXPECT_TRUE(QFileInfo(dir.filePath("a-folder")).isDir());
 }
 
-// ----- outputs after an aborted run and after changed settings
+// ----- outputs after an aborted run, changed settings and another tile list
 
-TEST_F(MosaicTileOutputTest, OutputsDescribeTheShownMosaicAfterAnAbortedRunOrChangedSettings)
+TEST_F(MosaicTileOutputTest, OutputsDescribeTheShownMosaicAfterAnAbortedRunChangedSettingsOrOtherTiles)
 {
     completedRun();
     auto snapshot = [&](const QString& tag) {
@@ -732,9 +732,9 @@ TEST_F(MosaicTileOutputTest, OutputsDescribeTheShownMosaicAfterAnAbortedRunOrCha
             out[f] = readAll(folder + "/" + f);
         return out;
     };
-    // Blending reads the background snapshot; its correction would follow the tile list.
+    // Blending reads the background snapshot, corrected towards the run's tiles.
     doc->blendBackground = 1;
-    doc->correctBackground = 0;
+    doc->correctBackground = 1;
     const auto before = snapshot("before-");
     ASSERT_EQ(before.size(), 4u + 6u);
 
@@ -765,6 +765,25 @@ TEST_F(MosaicTileOutputTest, OutputsDescribeTheShownMosaicAfterAnAbortedRunOrCha
     send(ID_MOSAIC_FORWARD);
     ASSERT_EQ(doc->backgroundShown, 0);
     EXPECT_EQ(snapshot("changed-"), before);
+
+    // The tile list cleared and filled with three other photographs: their numbers are
+    // the run's, their names and pictures are not.
+    prompts.messageAnswers.push_back(QMessageBox::Yes);
+    send(ID_TILE_CLEAR_LIST);
+    ASSERT_TRUE(doc->tileNames.empty());
+    const QString others = dir.filePath("others");
+    QDir().mkpath(others);
+    for (const char* name : {"x.jpg", "y.jpg", "z.jpg"}) {
+        auto pic = makePicture(kPhotoW + 4, kPhotoH, [](int x, int) { return Rgb{10 * x, 250, 250}; });
+        ASSERT_TRUE(pic->SaveJpeg(local(QDir(others).filePath(QString::fromUtf8(name)))));
+    }
+    prompts.folderAnswers.push_back(others);
+    send(ID_TILE_ADD_FOLDER);
+    ASSERT_EQ(doc->tileNames.size(), 3u);
+    prompts.calls.clear();
+    EXPECT_EQ(snapshot("refilled-"), before);
+    const std::vector<QString> messages = prompts.messages();
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), kSaveFailed), 0);
 }
 
 // ----- enabling of the menu's commands
@@ -819,4 +838,38 @@ TEST_F(MosaicTileOutputTest, MenuCommandsAreEnabledByState)
     };
     send(ID_MOSAIC_CREATE_HQ);
     EXPECT_EQ(whileBusy, std::set<int>{});
+    doc->runObserver = {};
+    const std::set<int> nothingShown = with({ID_MOSAIC_OPEN_BACKGROUND, ID_TILE_CLEAR_LIST, ID_APP_EXIT});
+
+    // A background that cannot be opened over the shown mosaic: the mosaic is gone, and
+    // with it everything that takes it apart.
+    ASSERT_EQ(doc->backgroundShown, 0);
+    ASSERT_TRUE(doc->viewImage);
+    QFile text(dir.filePath("notes.jpg"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture");
+    text.close();
+    prompts.openAnswers.push_back(text.fileName());
+    send(ID_MOSAIC_OPEN_BACKGROUND);
+    ASSERT_EQ(doc->backgroundImage, nullptr);
+    EXPECT_EQ(enabled(), nothingShown);
+
+    // A run aborted whose background cannot be read back: the half-built mosaic is not
+    // kept, so no run can start from it and nothing takes it for the last mosaic.
+    prepareBackground();
+    prompts.calls.clear();
+    doc->runObserver.cellPlaced = [&](int placed) {
+        if (placed != 2)
+            return;
+        QFile snapshot(doc->GetTempFilePath(0));
+        ASSERT_TRUE(snapshot.open(QIODevice::WriteOnly));
+        snapshot.write("unreadable");
+        doc->busy = 0;
+    };
+    send(ID_MOSAIC_CREATE_HQ);
+    doc->runObserver = {};
+    EXPECT_EQ(prompts.messages(), (std::vector<QString>{QStringLiteral("処理を中止しました。"),
+                                                         platform::LoadQString(IDS_FILE_OPEN_FAILED)}));
+    EXPECT_EQ(doc->backgroundImage, nullptr);
+    EXPECT_EQ(enabled(), nothingShown);
 }

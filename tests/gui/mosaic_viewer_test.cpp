@@ -4,6 +4,7 @@
 #include "app/MainFrame.h"
 #include "app/VelmoraView.h"
 #include "core/RecordingHost.h"
+#include "image/Ik5.h"
 #include "document/VelmoraDoc.h"
 #include "image/QvImage.h"
 #include "mosaic/ProcessingDlg.h"
@@ -17,6 +18,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -75,6 +78,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
+        LoadIk5LibrariesFrom(KUORIN_BIN_DIR);
         platform::Profile::setFileForTests(dir.filePath("profile.ini"));
         doc = std::make_unique<CVelmoraDoc>(dir.filePath("work"));
         frame = std::make_unique<CMainFrame>(*doc);
@@ -99,6 +103,7 @@ protected:
         view.reset();
         doc.reset();
         platform::Profile::setFileForTests({});
+        FreeIk5Libraries();
     }
 
     // A 1000 × 500 mosaic of 100 × 100 cells (10 columns, 5 rows) is shown; cell k holds
@@ -118,6 +123,8 @@ protected:
         run.rowCount = 5;
         for (int k = 0; k < 50; ++k)
             run.placedTiles.push_back(k);
+        run.tilePaths = doc->tileSourcePaths;
+        run.tileNames = doc->tileNames;
         doc->cellWidth = doc->cellHeight = 100;
         doc->colCount = 10;
         if (fit)
@@ -274,6 +281,8 @@ TEST_F(ViewerTest, CellLookupSelectsTheTilePlacedInTheCellOfTheShownMosaic)
         std::function<void(ViewerTest&)> arrange;
         QPoint at;
         std::optional<int> col, row;   // none: nothing is selected
+        bool listLine = true;          // the tile's line is selected
+        int photoWidth = 0;            // the width of the photograph shown, 0 not checked
     };
     const Case cases[] = {
         {"fitted: zoom 0.5", true, [](ViewerTest&) {}, {120, 60}, 2, 1},
@@ -296,8 +305,20 @@ TEST_F(ViewerTest, CellLookupSelectsTheTilePlacedInTheCellOfTheShownMosaic)
          [](ViewerTest& t) { t.doc->lastRun.placedTiles[12] = kTiles; }, {120, 60}, std::nullopt, std::nullopt},
         {"fewer placed cells than the grid", true, [](ViewerTest& t) { t.doc->lastRun.placedTiles.resize(12); },
          {120, 60}, std::nullopt, std::nullopt},
-        {"tile list cleared", true, [](ViewerTest& t) { t.doc->ClearTileList(); }, {120, 60}, std::nullopt,
-         std::nullopt},
+        // The run placed tile 12 in cell (2, 1); the list now holds other photographs.
+        {"tile list cleared and refilled", true,
+         [](ViewerTest& t) {
+             const std::string placed = t.doc->lastRun.tilePaths[12];
+             QDir().mkpath(QFileInfo(QString::fromStdString(placed)).absolutePath());
+             ASSERT_TRUE(std::unique_ptr<CQvImage>(makePicture(7, 5))->SaveJpeg(placed));
+             t.doc->ClearTileList();
+             t.frame->ClearList();
+             for (const char* name : {"u.jpg", "v.jpg"}) {
+                 t.doc->tileEntries().append({t.dir.filePath(name).toStdString(), name, "", 1, 0});
+                 t.frame->InsertListItem(QString::fromLatin1(name), 0);
+             }
+         },
+         {120, 60}, 2, 1, false, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -323,9 +344,12 @@ TEST_F(ViewerTest, CellLookupSelectsTheTilePlacedInTheCellOfTheShownMosaic)
         EXPECT_EQ(view->selectedCol, *c.col);
         EXPECT_EQ(view->selectedRow, *c.row);
         EXPECT_EQ(view->lastCellIndex, index);
-        EXPECT_EQ(selectedTile(), index);
+        EXPECT_EQ(selectedTile(), c.listLine ? index : -1);
         EXPECT_EQ(cellName(), QString::asprintf("%03d_%03d", *c.col, *c.row));
-        EXPECT_NE(doc->viewImage, nullptr);   // the tile's picture (here unreadable, so empty)
+        ASSERT_NE(doc->viewImage, nullptr);   // the tile's picture (here mostly unreadable, so empty)
+        if (c.photoWidth) {
+            EXPECT_EQ(doc->viewImage->width, c.photoWidth);
+        }
         EXPECT_EQ(view->selecting, 0);
     }
 }
