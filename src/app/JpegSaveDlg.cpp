@@ -1,6 +1,7 @@
 #include "app/JpegSaveDlg.h"
 
 #include "platform/DataExchange.h"
+#include "platform/WaitCursor.h"
 #include "resources/Ids.h"
 #include "resources/SaveOptionTemplates.h"
 
@@ -21,6 +22,8 @@ CJpegSaveDlg::CJpegSaveDlg(QWidget* parent) : QDialog(parent)
 int CJpegSaveDlg::DoModal()
 {
     OnInitDialog();
+    // Asked in the middle of a save that shows the wait cursor: answered under the normal one.
+    platform::CursorLift lift;
     return exec() == QDialog::Accepted ? 1 : 2;
 }
 

@@ -1,6 +1,7 @@
 #include "app/PngSaveDlg.h"
 
 #include "platform/DataExchange.h"
+#include "platform/WaitCursor.h"
 #include "resources/Ids.h"
 #include "resources/SaveOptionTemplates.h"
 
@@ -18,6 +19,8 @@ CPngSaveDlg::CPngSaveDlg(QWidget* parent) : QDialog(parent)
 int CPngSaveDlg::DoModal()
 {
     OnInitDialog();
+    // Asked in the middle of a save that shows the wait cursor: answered under the normal one.
+    platform::CursorLift lift;
     return exec() == QDialog::Accepted ? 1 : 2;
 }
 

@@ -266,17 +266,17 @@ void CVelmoraDoc::OnOpenBackgroundImage()
     host.beginWaitCursor();
     host.disableMainWindow();
 
-    if (backgroundImage) {
+    if (backgroundImage)
         dropPicture(backgroundImage);
-        // The last run's snapshots belong to the old picture: back and forward end here.
-        if (backgroundSaved) {
-            deleteSnapshot(*this, 0);
-            backgroundSaved = 0;
-        }
-        if (mosaicSaved) {
-            deleteSnapshot(*this, 1);
-            mosaicSaved = 0;
-        }
+    // The last run's snapshots belong to the old picture, also when a failed restore has
+    // already dropped it: back and forward end here.
+    if (backgroundSaved) {
+        deleteSnapshot(*this, 0);
+        backgroundSaved = 0;
+    }
+    if (mosaicSaved) {
+        deleteSnapshot(*this, 1);
+        mosaicSaved = 0;
     }
 
     backgroundImage = new CQvImage;

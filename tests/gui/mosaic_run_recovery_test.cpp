@@ -176,6 +176,9 @@ TEST_F(MosaicRunRecoveryTest, NoRunStartsFromAMosaicWhoseBackgroundCannotBeReadB
         std::ofstream(doc->GetTempFilePath(0).toStdString(), std::ios::binary | std::ios::trunc) << "unreadable";
     };
     start("first");
+    // A finished mosaic first, whose snapshot must not come back over the next background.
+    ASSERT_TRUE(send(ID_MOSAIC_CREATE_HQ));
+    ASSERT_TRUE(send(ID_MOSAIC_BACK));
 
     // Aborted after three cells: the half-built mosaic goes, nothing can be made from it
     // until a background is opened.
@@ -196,6 +199,8 @@ TEST_F(MosaicRunRecoveryTest, NoRunStartsFromAMosaicWhoseBackgroundCannotBeReadB
     prompts.openAnswers.push_back(QString::fromStdString(temp.file("background.jpg")));
     withModal([&] { send(ID_MOSAIC_OPEN_BACKGROUND); }, [](QDialog& d) { d.accept(); });
     EXPECT_TRUE(enabled(ID_MOSAIC_CREATE_HQ));
+    EXPECT_FALSE(enabled(ID_MOSAIC_FORWARD));
+    EXPECT_FALSE(fs::exists(doc->GetTempFilePath(1).toStdString()));
 
     // A viewing series whose way back after its first run fails: the second run does not
     // start from that run's mosaic.

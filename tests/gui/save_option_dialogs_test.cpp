@@ -9,6 +9,7 @@
 #include "document/VelmoraDoc.h"
 #include "image/Ik5.h"
 #include "image/QvImage.h"
+#include "platform/WaitCursor.h"
 #include "resources/Ids.h"
 
 #include "support/ModalDialog.h"
@@ -16,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QSlider>
 #include <QTimer>
@@ -26,6 +28,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 using namespace res;
@@ -224,4 +227,26 @@ TEST(SaveOptionDialogsInstall, MainFrameAsksThroughTheDialogsWhileItLives)
         EXPECT_NE(dynamic_cast<SaveOptionDialogs*>(&core::saveOptions()), nullptr);
     }
     EXPECT_EQ(dynamic_cast<SaveOptionDialogs*>(&core::saveOptions()), nullptr);
+}
+
+// The dialogs are asked in the middle of a save under the wait cursor: while one is up the
+// normal cursor shows, and the wait cursor is back once it is answered.
+TEST(SaveOptionDialogs, AreAnsweredWithoutTheWaitCursor)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> rows = {
+        {"jpeg", [] { CJpegSaveDlg dlg; withDialog<CJpegSaveDlg>([&] { dlg.DoModal(); }, [](QDialog& d) { d.reject(); }); }},
+        {"png", [] { CPngSaveDlg dlg; withDialog<CPngSaveDlg>([&] { dlg.DoModal(); }, [](QDialog& d) { d.reject(); }); }},
+        {"tiff", [] { CTiffSaveDlg dlg; withDialog<CTiffSaveDlg>([&] { dlg.DoModal(); }, [](QDialog& d) { d.reject(); }); }},
+    };
+    for (const auto& [name, run] : rows) {
+        SCOPED_TRACE(name);
+        platform::WaitCursor wait;
+        bool coverWhileUp = true;
+        QTimer::singleShot(0, [&] { coverWhileUp = QGuiApplication::overrideCursor() != nullptr; });
+        run();
+        EXPECT_FALSE(coverWhileUp);
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
