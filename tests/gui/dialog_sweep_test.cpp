@@ -1,13 +1,15 @@
 // Every dialog of the catalog in every mode, opened over a generated picture, a 1 × 1
 // picture, a document without a picture and no document: OK closes it where OK is
-// enabled at opening; it paints, closes by Cancel, leaves the picture as it was and
-// never keeps a placeholder caption. With KUORIN_DIALOG_SHOTS naming a folder, each
-// dialog is also saved there as a PNG.
+// enabled at opening; it paints, shows OK and Cancel on the screen, closes by Cancel,
+// leaves the picture as it was and never keeps a placeholder caption. With
+// KUORIN_DIALOG_SHOTS naming a folder, each dialog is also saved there as a PNG. The
+// sweep also runs on an 800 × 600 screen (tests/CMakeLists.txt).
 #include "support/DialogCatalog.h"
 #include "support/PreviewDialogDriver.h"
 
 #include <QDir>
 #include <QPixmap>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +35,17 @@ const PictureCase kPictures[] = {
 std::vector<uint8_t> bytesOf(const uint8_t* buffer, const CQvImage& pic)
 {
     return buffer ? std::vector<uint8_t>(buffer, buffer + pic.BufferSize()) : std::vector<uint8_t>{};
+}
+
+// A button's rectangle on the screen lies inside the screen's available area.
+void expectOnScreen(const dialogs::PreviewDialog& dlg, int buttonId)
+{
+    const QWidget* button = dlg.item<QWidget>(buttonId);
+    const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+    const QRect area = dlg.screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(onScreen)) << "button " << buttonId << " at " << onScreen.x() << "," << onScreen.y()
+                                         << " " << onScreen.width() << "×" << onScreen.height() << " off "
+                                         << area.width() << "×" << area.height();
 }
 
 } // namespace
@@ -67,6 +80,8 @@ TEST(DialogSweep, EveryDialogOpensPaintsAndCancelsInEveryMode)
                 EXPECT_NE(caption, QStringLiteral("ﾀﾞｲｱﾛｸﾞ"));
                 EXPECT_NE(caption, QStringLiteral("W"));
                 EXPECT_FALSE(caption.isEmpty());
+                expectOnScreen(*dlg, 1);
+                expectOnScreen(*dlg, 2);
                 if (!shots.isEmpty())
                     dlg->grab().save(QDir(shots).filePath(
                         QStringLiteral("%1_%2_mode%3_%4.png")
