@@ -234,7 +234,7 @@ TEST(SprayDialog, AChosenColourIsRememberedUnderItsModesKeyAndDrawnInsideTheSwat
     }
 }
 
-TEST(SprayDialog, KeyboardMovesUpdateTheValueButNotThePreview)
+TEST(SprayDialog, KeyboardMovesUpdateTheValueAndThePreview)
 {
     PreviewDialogDriver driver(64, 48);
     CSprayDlg dlg;
@@ -243,7 +243,10 @@ TEST(SprayDialog, KeyboardMovesUpdateTheValueButNotThePreview)
     const preview::Buffer before = driver.paneBuffer(IDC_PREVIEW_PANE, 64, 48);
     driver.pressKey(IDC_SLIDER1, Qt::Key_Right, 5);
     EXPECT_EQ(dlg.item<QLineEdit>(IDC_VALUE_EDIT1)->text(), QStringLiteral("15"));
-    EXPECT_EQ(driver.paneBuffer(IDC_PREVIEW_PANE, 64, 48), before);
+    const preview::Buffer keyed = driver.paneBuffer(IDC_PREVIEW_PANE, 64, 48);
+    EXPECT_NE(keyed, before);
+    driver.releaseSlider(IDC_SLIDER1, 15);
+    EXPECT_EQ(driver.paneBuffer(IDC_PREVIEW_PANE, 64, 48), keyed);
 }
 
 // ----- the spray-move dialog
