@@ -133,6 +133,7 @@ void PreviewDialog::ConnectControls()
             if (!slider)
                 continue;
             connect(slider, &QSlider::valueChanged, this, [this, id] { ShowSliderPosition(id); });
+            connect(slider, &QSlider::actionTriggered, this, [this, slider] { OnSliderAction(*slider); });
             slider->installEventFilter(this);
         } else if (c.kind == res::ControlKind::RadioButton) {
             if (auto* radio = item<QAbstractButton>(id))
@@ -497,28 +498,47 @@ void PreviewDialog::showEvent(QShowEvent* event)
 void PreviewDialog::hideEvent(QHideEvent* event)
 {
     dragging = false;
+    mouseHeldSlider = nullptr;
     QDialog::hideEvent(event);
 }
 
 void PreviewDialog::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
         dragging = false;
+        mouseHeldSlider = nullptr;
+    }
     QDialog::changeEvent(event);
 }
 
-// A slider's release after a thumb drag or a groove click; keyboard moves have none.
+// A slider's release after a thumb drag or a groove click.
 bool PreviewDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    const bool release = event->type() == QEvent::MouseButtonRelease;
+    if ((press || release) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (auto* slider = qobject_cast<QSlider*>(watched)) {
-            const int id = platform::DialogTemplate::idOf(slider);
-            // After the slider has taken the release and settled its position.
-            QMetaObject::invokeMethod(this, [this, id] { OnReleasedCaptureSlider(id); }, Qt::QueuedConnection);
+            mouseHeldSlider = press ? slider : nullptr;
+            if (release) {
+                const int id = platform::DialogTemplate::idOf(slider);
+                // After the slider has taken the release and settled its position.
+                QMetaObject::invokeMethod(this, [this, id] { OnReleasedCaptureSlider(id); }, Qt::QueuedConnection);
+            }
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// Keys and the wheel move a slider without a release, so such a move asks for the repaint a
+// release would; a move under the mouse waits for the release.
+void PreviewDialog::OnSliderAction(const QSlider& slider)
+{
+    if (slider.isSliderDown() || &slider == mouseHeldSlider)
+        return;
+    // The action has moved the position; the value follows it after this signal.
+    if (slider.sliderPosition() == slider.value())
+        return;
+    RequestRepaint();
 }
 
 // ----- controls

@@ -18,7 +18,8 @@
 //
 // Repaints are scheduled: RequestRepaint() posts one run of the paint sequence, shared by
 // every request made while it is pending; it also runs once when the dialog is first
-// shown. The panes keep the images it makes; Qt's own repaints only show them.
+// shown. The panes keep the images it makes; Qt's own repaints only show them, so a
+// slider moved by keys or the wheel requests its repaint as a release does.
 #include "dialogs/PreviewBuffer.h"
 #include "platform/DialogTemplate.h"
 
@@ -188,6 +189,7 @@ protected:
 
 private:
     void ConnectControls();
+    void OnSliderAction(const QSlider& slider);
     void RunPendingRepaint();
     void PaintRegion(CQvImage* picture);
     void PaintWhole(CQvImage* picture);
@@ -201,6 +203,8 @@ private:
     bool shownOnce = false;
     bool dragging = false;
     bool repaintPending = false;
+    // The slider under a held left button, whose release repaints.
+    const QSlider* mouseHeldSlider = nullptr;
 };
 
 // Pane images ↔ preview buffers (blue, green, red; row 0 at the top).

@@ -219,33 +219,27 @@ TEST(ChocolateDialog, TheDepthNeverExceedsHalfTheSmallerSideByMouseOrKeys)
         const char* what;
         std::function<void(PreviewDialogDriver&)> act;
         SliderState depth;
-        bool repainted;   // the pane shows the new values
     };
     const Case cases[] = {
-        {"width released at 10", [](PreviewDialogDriver& d) { d.releaseSlider(IDC_SLIDER1, 10); }, {0, 5, 5}, true},
+        {"width released at 10", [](PreviewDialogDriver& d) { d.releaseSlider(IDC_SLIDER1, 10); }, {0, 5, 5}},
         {"length lowered to 10 with arrow keys", [](PreviewDialogDriver& d) { d.pressKey(IDC_SLIDER2, Qt::Key_Left, 30); },
-         {0, 5, 5}, false},
+         {0, 5, 5}},
         {"length released at 300, width stays the smaller",
-         [](PreviewDialogDriver& d) { d.releaseSlider(IDC_SLIDER2, 300); }, {0, 25, 10}, true},
+         [](PreviewDialogDriver& d) { d.releaseSlider(IDC_SLIDER2, 300); }, {0, 25, 10}},
         {"width raised by keys widens the range only",
-         [](PreviewDialogDriver& d) { d.pressKey(IDC_SLIDER1, Qt::Key_Right, 10); }, {0, 20, 10}, false},
+         [](PreviewDialogDriver& d) { d.pressKey(IDC_SLIDER1, Qt::Key_Right, 10); }, {0, 20, 10}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PreviewDialogDriver driver(400, 300);
         CChocolateDlg dlg;
         driver.open(dlg);
-        const preview::Buffer before = driver.paneBuffer(IDC_PREVIEW_PANE, 100, 100);
         c.act(driver);
         EXPECT_EQ(stateOf(driver, IDC_SLIDER3), c.depth);
         const int a = driver.slider(IDC_SLIDER1)->value(), b = driver.slider(IDC_SLIDER2)->value();
-        if (c.repainted) {
-            expectPaneIsRoutine(driver, [&](auto& s, auto& t, int w, int h) {
-                preview::chocolate::PreviewChocolate(s, t, a, b, c.depth.pos, 50, 1, true, w, h);
-            });
-        } else {
-            EXPECT_EQ(driver.paneBuffer(IDC_PREVIEW_PANE, 100, 100), before);
-        }
+        expectPaneIsRoutine(driver, [&](auto& s, auto& t, int w, int h) {
+            preview::chocolate::PreviewChocolate(s, t, a, b, c.depth.pos, 50, 1, true, w, h);
+        });
         EXPECT_EQ(driver.pressOk(), 1);
         EXPECT_EQ(dlg.depth, c.depth.pos);
         EXPECT_LE(2 * dlg.depth, std::min(dlg.barWidth, dlg.barLength));

@@ -167,7 +167,7 @@ TEST(HistogramDialog, BarsShareTheLargestSumAndFollowTheChannel)
     }
 }
 
-TEST(HistogramDialog, MarkersFollowTheReleasedSlidersButNotDuringADrag)
+TEST(HistogramDialog, MarkersFollowTheSlidersButNotDuringADrag)
 {
     PreviewDialogDriver driver(300, 200);
     CHistogramDlg dlg;
@@ -177,12 +177,14 @@ TEST(HistogramDialog, MarkersFollowTheReleasedSlidersButNotDuringADrag)
     const QImage before = driver.paneImage(IDC_HG_HISTOGRAM);
     EXPECT_EQ(greyPixels(before), markerPixels(before, {30, 200}));
 
-    // The keyboard moves the slider without a repaint; the repaints of a drag leave the pane.
+    // The keyboard moves the marker at once; the repaints of a drag leave the pane.
     driver.pressKey(IDC_SLIDER1, Qt::Key_Right, 5);
+    const QImage keyed = driver.paneImage(IDC_HG_HISTOGRAM);
+    EXPECT_EQ(greyPixels(keyed), markerPixels(keyed, {35, 200}));
     const QRect nav = dlg.NavigatorRect();
     driver.press(IDC_NAVIGATOR_PANE, QPoint(2, nav.height() - 2));
     driver.drag(IDC_NAVIGATOR_PANE, QPoint(nav.width() / 2, nav.height() / 2));
-    EXPECT_EQ(driver.paneImage(IDC_HG_HISTOGRAM), before);
+    EXPECT_EQ(driver.paneImage(IDC_HG_HISTOGRAM), keyed);
     driver.release(IDC_NAVIGATOR_PANE, QPoint(nav.width() / 2, nav.height() / 2));
     const QImage after = driver.paneImage(IDC_HG_HISTOGRAM);
     EXPECT_EQ(greyPixels(after), markerPixels(after, {35, 200}));

@@ -250,8 +250,11 @@ TEST(UnsharpMaskDialog, AmountFollowsTheArrowKeysSoOkAppliesThePercentageShown)
     driver.pressKey(IDC_SLIDER2, Qt::Key_Right, 3);
     EXPECT_EQ(editText(dlg, IDC_VALUE_EDIT2), QStringLiteral("150%"));
     EXPECT_EQ(dlg.amount, 15.0f * 0.1f);
-    // The preview waits for the next repaint, as with every slider moved by keys.
-    EXPECT_EQ(shown(driver), released);
+    // The preview follows the keys as it follows a release.
+    EXPECT_NE(shown(driver), released);
+    const Buffer keyed = shown(driver);
+    driver.releaseSlider(IDC_SLIDER2, 15);
+    EXPECT_EQ(shown(driver), keyed);
     EXPECT_EQ(driver.pressOk(), 1);
     EXPECT_EQ(dlg.value2, 15);
     EXPECT_EQ(dlg.amount, 15.0f * 0.1f);

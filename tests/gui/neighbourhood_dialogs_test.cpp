@@ -201,8 +201,8 @@ TEST(JapanesePaperDialog, TheHiddenRankFollowsEveryChangeOfTheRadius)
     want = expectedWashi(driver, 7, 112, 4);
     EXPECT_EQ(shown(driver, want), want);
 
-    // Released back at 3, then moved to 1 with the arrow keys: the rank follows at once, and
-    // the preview waits for the next repaint as after any keyboard move.
+    // Released back at 3, then moved to 1 with the arrow keys: the rank and the preview
+    // follow at once.
     driver.releaseSlider(IDC_SLIDER1, 3);
     const preview::Buffer atThree = expectedWashi(driver, 3, 24, 4);
     EXPECT_EQ(shown(driver, atThree), atThree);
@@ -211,7 +211,8 @@ TEST(JapanesePaperDialog, TheHiddenRankFollowsEveryChangeOfTheRadius)
     EXPECT_EQ(editText(dlg, IDC_VALUE_EDIT1), QStringLiteral("1"));
     EXPECT_EQ(rank->maximum(), 8);
     EXPECT_EQ(rank->value(), 4);
-    EXPECT_EQ(shown(driver, atThree), atThree);
+    const preview::Buffer atOne = expectedWashi(driver, 1, 4, 4);
+    EXPECT_EQ(shown(driver, atOne), atOne);
     driver.releaseSlider(IDC_SLIDER3, 9);
     want = expectedWashi(driver, 1, 4, 9);
     EXPECT_EQ(shown(driver, want), want);

@@ -91,7 +91,7 @@ TEST(PaintingDialog, ReleasingTheRadiusPutsTheRankAtTheMedianOfItsWindow)
     }
 }
 
-TEST(PaintingDialog, AnArrowKeyOnTheRadiusReRangesTheRankButLeavesThePane)
+TEST(PaintingDialog, AnArrowKeyOnTheRadiusReRangesTheRankAndRepaints)
 {
     PreviewDialogDriver driver(300, 240);
     CPaintingDlg dlg;
@@ -107,7 +107,8 @@ TEST(PaintingDialog, AnArrowKeyOnTheRadiusReRangesTheRankButLeavesThePane)
     EXPECT_EQ(rank->maximum(), 24);
     EXPECT_EQ(rank->value(), 12);
     EXPECT_EQ(editText(dlg, IDC_VALUE_EDIT2), QStringLiteral("12"));
-    EXPECT_EQ(shown(driver, atThree), atThree);
+    const preview::Buffer atTwo = expectedPreview(driver, 2, 12);
+    EXPECT_EQ(shown(driver, atTwo), atTwo);
 
     EXPECT_EQ(driver.pressOk(), 1);
     EXPECT_EQ(dlg.radius, 2);

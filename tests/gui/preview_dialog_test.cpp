@@ -12,12 +12,15 @@
 
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSlider>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 using namespace res;
@@ -60,6 +63,7 @@ struct Call {
     int w = 0, h = 0;
     bool waitCursor = false;
     bool radioB = false;
+    int slider1 = 0;
     std::map<int, bool> enabled;
 };
 
@@ -100,6 +104,7 @@ protected:
         const QCursor* cursor = QGuiApplication::overrideCursor();
         c.waitCursor = cursor && cursor->shape() == Qt::WaitCursor;
         c.radioB = item<QRadioButton>(IDC_RADIO_FIRST + 1)->isChecked();
+        c.slider1 = item<QSlider>(IDC_SLIDER1)->value();
         for (int id : watched)
             c.enabled[id] = dialogTemplate.widget(id)->isEnabled();
         calls.push_back(c);
@@ -251,19 +256,84 @@ TEST_F(PreviewFrameTest, LosingTheMouseEndsTheDrag)
     EXPECT_FALSE(dlg->IsDragging());
 }
 
-TEST_F(PreviewFrameTest, ArrowKeysChangeTheValueButNotThePreview)
+TEST_F(PreviewFrameTest, KeysAndTheWheelRecomputeThePreviewAtTheNewValue)
 {
     open();
+    QSlider* slider = driver.slider(IDC_SLIDER1);
+    const auto wheel = [&](int notches) {
+        const QPointF at(slider->width() / 2.0, slider->height() / 2.0);
+        QWheelEvent event(at, slider->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(slider, &event);
+        driver.runRepaints();
+    };
+    struct Case {
+        const char* what;
+        int from;
+        std::function<void()> move;
+        int value;
+    };
+    // Range 0 .. 20, one step 1, a page 10, three steps a wheel notch.
+    const Case cases[] = {
+        {"three right arrows", 5, [&] { driver.pressKey(IDC_SLIDER1, Qt::Key_Right, 3); }, 8},
+        {"left arrow", 5, [&] { driver.pressKey(IDC_SLIDER1, Qt::Key_Left); }, 4},
+        {"page up", 5, [&] { driver.pressKey(IDC_SLIDER1, Qt::Key_PageUp); }, 15},
+        {"page down", 15, [&] { driver.pressKey(IDC_SLIDER1, Qt::Key_PageDown); }, 5},
+        {"end", 5, [&] { driver.pressKey(IDC_SLIDER1, Qt::Key_End); }, 20},
+        {"home", 5, [&] { driver.pressKey(IDC_SLIDER1, Qt::Key_Home); }, 0},
+        {"wheel up", 5, [&] { wheel(1); }, 8},
+        {"wheel down", 5, [&] { wheel(-1); }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        slider->setValue(c.from);
+        driver.runRepaints();
+        const size_t before = dlg->calls.size();
+        c.move();
+        EXPECT_EQ(dlg->item<QLineEdit>(IDC_VALUE_EDIT1)->text(), QString::number(c.value));
+        ASSERT_EQ(dlg->calls.size(), before + 1);
+        EXPECT_EQ(dlg->calls.back().slider1, c.value);
+        expectPreviewed();
+    }
+    // A key that cannot move the slider further changes nothing to recompute.
+    slider->setValue(0);
+    driver.runRepaints();
     const size_t before = dlg->calls.size();
-    driver.pressKey(IDC_SLIDER1, Qt::Key_Right, 3);
-    EXPECT_EQ(dlg->item<QLineEdit>(IDC_VALUE_EDIT1)->text(), QStringLiteral("8"));
+    driver.pressKey(IDC_SLIDER1, Qt::Key_Home);
     EXPECT_EQ(dlg->calls.size(), before);
-    // A release, a radio click and a repaint for any cause recompute.
+}
+
+TEST_F(PreviewFrameTest, AThumbDragOrAHeldGrooveClickRecomputesOnlyAtTheRelease)
+{
+    open();
+    QSlider* slider = driver.slider(IDC_SLIDER1);
+    const size_t before = dlg->calls.size();
+    // The thumb held and moved.
+    slider->setSliderDown(true);
+    slider->setSliderPosition(9);
+    slider->setSliderPosition(12);
+    driver.runRepaints();
+    EXPECT_EQ(dlg->calls.size(), before);
+    slider->setSliderDown(false);
     driver.releaseSlider(IDC_SLIDER1, 12);
+    ASSERT_EQ(dlg->calls.size(), before + 1);
+    EXPECT_EQ(dlg->calls.back().slider1, 12);
+
+    // The groove pressed beside the thumb steps the value while the button is held.
+    slider->setValue(0);
+    const QPoint groove(slider->width() - 2, slider->height() / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(groove), QPointF(slider->mapToGlobal(groove)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(slider, &press);
+    driver.runRepaints();
+    EXPECT_GT(slider->value(), 0);
     EXPECT_EQ(dlg->calls.size(), before + 1);
-    EXPECT_EQ(dlg->item<QLineEdit>(IDC_VALUE_EDIT1)->text(), QStringLiteral("12"));
+    driver.releaseSlider(IDC_SLIDER1, slider->value());
+    EXPECT_EQ(dlg->calls.size(), before + 2);
+
+    // A radio click recomputes as well.
     driver.click(IDC_RADIO_FIRST + 1);
-    ASSERT_EQ(dlg->calls.size(), before + 2);
+    ASSERT_EQ(dlg->calls.size(), before + 3);
     EXPECT_TRUE(dlg->calls.back().radioB);
 }
 

@@ -174,10 +174,10 @@ TEST(RollDialog, FittedPaneShowsTheRollOfTheScaledPictureAfterEachRelease)
         driver.releaseSlider(IDC_SLIDER1, -60);
         EXPECT_EQ(wholePane(driver, dlg), expectedRoll(driver, dlg, c.w, c.h, -60, 135)) << "shade -60";
 
-        // Keys move the values; the preview waits for a release.
+        // Keys move the values and the preview.
         driver.pressKey(IDC_SLIDER2, Qt::Key_Right, 5);
         EXPECT_EQ(dlg.item<QLineEdit>(IDC_VALUE_EDIT2)->text(), QStringLiteral("140"));
-        EXPECT_EQ(wholePane(driver, dlg), expectedRoll(driver, dlg, c.w, c.h, -60, 135)) << "after keys";
+        EXPECT_EQ(wholePane(driver, dlg), expectedRoll(driver, dlg, c.w, c.h, -60, 140)) << "after keys";
         EXPECT_EQ(driver.pressOk(), 1);
         EXPECT_EQ(dlg.shade, -60);
         EXPECT_EQ(dlg.angle, 140);

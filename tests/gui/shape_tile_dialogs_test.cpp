@@ -94,12 +94,9 @@ TEST(PolygonTileDialog, EachModeOpensAtSideTwentyAndPreviewsItsTiling)
         EXPECT_EQ(valueText(dlg), QStringLiteral("20"));
         expectPaneIsRoutine(driver, polygonRoutine(mode, 20));
 
-        // A side chosen by keys shows in the edit; the preview follows the release.
-        const preview::Buffer before = driver.paneBuffer(IDC_PREVIEW_PANE, 100, 100);
+        // A side chosen by keys shows in the edit and the preview.
         driver.pressKey(IDC_SLIDER1, Qt::Key_Left, 15);
         EXPECT_EQ(valueText(dlg), QStringLiteral("5"));
-        EXPECT_EQ(driver.paneBuffer(IDC_PREVIEW_PANE, 100, 100), before);
-        driver.releaseSlider(IDC_SLIDER1, 5);
         expectPaneIsRoutine(driver, polygonRoutine(mode, 5));
 
         // The region moved in the navigator is previewed as it stands.
@@ -143,10 +140,10 @@ TEST(RandomShapeDialog, OpensAtTheMeanOfTheCommandsRangeWithTheValueShown)
         ASSERT_GT(columns, 1);
         expectPaneIsRoutine(driver, shapesRoutine(mode, columns, columns * 300 / 400));
 
-        const preview::Buffer before = driver.paneBuffer(IDC_PREVIEW_PANE, 100, 100);
         driver.pressKey(IDC_SLIDER1, Qt::Key_Right, 4);
         EXPECT_EQ(valueText(dlg), QStringLiteral("85"));
-        EXPECT_EQ(driver.paneBuffer(IDC_PREVIEW_PANE, 100, 100), before);
+        const int keyed = paneWidth(dlg) * 85 / 400;
+        expectPaneIsRoutine(driver, shapesRoutine(mode, keyed, keyed * 300 / 400));
         driver.releaseSlider(IDC_SLIDER1, 150);
         const int most = paneWidth(dlg) * 150 / 400;
         expectPaneIsRoutine(driver, shapesRoutine(mode, most, most * 300 / 400));

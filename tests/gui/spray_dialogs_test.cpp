@@ -234,7 +234,7 @@ TEST(SprayDialog, AChosenColourIsRememberedUnderItsModesKeyAndDrawnInsideTheSwat
     }
 }
 
-TEST(SprayDialog, KeyboardMovesUpdateTheValueButNotThePreview)
+TEST(SprayDialog, KeyboardMovesUpdateTheValueAndThePreview)
 {
     PreviewDialogDriver driver(64, 48);
     CSprayDlg dlg;
@@ -243,7 +243,10 @@ TEST(SprayDialog, KeyboardMovesUpdateTheValueButNotThePreview)
     const preview::Buffer before = driver.paneBuffer(IDC_PREVIEW_PANE, 64, 48);
     driver.pressKey(IDC_SLIDER1, Qt::Key_Right, 5);
     EXPECT_EQ(dlg.item<QLineEdit>(IDC_VALUE_EDIT1)->text(), QStringLiteral("15"));
-    EXPECT_EQ(driver.paneBuffer(IDC_PREVIEW_PANE, 64, 48), before);
+    const preview::Buffer keyed = driver.paneBuffer(IDC_PREVIEW_PANE, 64, 48);
+    EXPECT_NE(keyed, before);
+    driver.releaseSlider(IDC_SLIDER1, 15);
+    EXPECT_EQ(driver.paneBuffer(IDC_PREVIEW_PANE, 64, 48), keyed);
 }
 
 // ----- the spray-move dialog
@@ -282,18 +285,29 @@ void chooseDirection(PreviewDialogDriver& driver, CSprayMoveDlg& dlg, int index)
 
 } // namespace
 
-// The dialog's size on the screen the tests run on: the available area, taken as at least
-// 1024 × 700, less 150 × 60.
+// The dialog's size on the screen the tests run on: the available area less 150 × 60.
 QSize expectedDialogSize()
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    return QSize(std::max(area.width(), 1024) - 150, std::max(area.height(), 700) - 60);
+    return area.size() - QSize(150, 60);
 }
 
-// The pane for a W × H picture: the client size less 36 × 100, fitted, never beyond 1:1.
-QSize expectedPane(const CSprayMoveDlg& dlg, int W, int H)
+// No two of the dialog's controls overlap.
+void expectApart(const CSprayMoveDlg& dlg)
 {
-    const int cw = dlg.width() - 36, ch = dlg.height() - 100;
+    const int ids[] = {IDC_NAVIGATOR_PANE, IDC_SM_DIRECTION_LABEL, IDC_SM_DIRECTION, IDC_SM_RADIUS_LABEL, IDC_SLIDER1,
+                       IDC_VALUE_EDIT1, 1, 2};
+    for (size_t i = 0; i < std::size(ids); ++i)
+        for (size_t j = i + 1; j < std::size(ids); ++j)
+            EXPECT_FALSE(dlg.item<QWidget>(ids[i])->geometry().intersects(dlg.item<QWidget>(ids[j])->geometry()))
+                << ids[i] << " and " << ids[j];
+}
+
+// The pane for a W × H picture: the client size less 36 × 100 (and the room of a second
+// row of controls), fitted, never beyond 1:1.
+QSize expectedPane(const CSprayMoveDlg& dlg, int W, int H, int secondRow = 0)
+{
+    const int cw = dlg.width() - 36, ch = dlg.height() - 100 - secondRow;
     const float f = std::min(float(cw) / float(W), float(ch) / float(H));
     return f < 1.0f ? QSize(int(double(f) * W), int(double(f) * H)) : QSize(W, H);
 }
@@ -305,18 +319,11 @@ TEST(SprayMoveDialog, OpensAtTheScreensCornerWithEveryControlInside)
     driver.open(dlg);
     EXPECT_EQ(dlg.pos(), QPoint(75, 30));
     EXPECT_EQ(dlg.size(), expectedDialogSize());
-    // The offscreen screen is narrower than 1024: the width is the least one.
-    EXPECT_EQ(dlg.width(), 874);
     const QRect client(QPoint(0, 0), dlg.size());
     for (int id : {1, 2, IDC_NAVIGATOR_PANE, IDC_SLIDER1, IDC_VALUE_EDIT1, IDC_SM_RADIUS_LABEL, IDC_SM_DIRECTION,
                    IDC_SM_DIRECTION_LABEL})
         EXPECT_TRUE(client.contains(dlg.item<QWidget>(id)->geometry())) << id;
-    // The controls' row: none overlaps another.
-    const int row[] = {IDC_SM_DIRECTION_LABEL, IDC_SM_DIRECTION, IDC_SM_RADIUS_LABEL, IDC_SLIDER1, IDC_VALUE_EDIT1,
-                       1, 2};
-    for (size_t i = 0; i + 1 < std::size(row); ++i)
-        EXPECT_LE(dlg.item<QWidget>(row[i])->geometry().right(), dlg.item<QWidget>(row[i + 1])->geometry().left())
-            << row[i];
+    expectApart(dlg);
 
     QStringList items;
     for (int i = 0; i < dlg.item<QComboBox>(IDC_SM_DIRECTION)->count(); ++i)
@@ -334,6 +341,58 @@ TEST(SprayMoveDialog, OpensAtTheScreensCornerWithEveryControlInside)
     ASSERT_EQ(driver.pressOk(), 1);
     EXPECT_EQ(dlg.radius, 10);
     EXPECT_EQ(dlg.direction, 0);
+}
+
+TEST(SprayMoveDialog, KeepsItsRowOnALargeScreenAndFitsASmallOne)
+{
+    struct Case {
+        const char* what;
+        QRect area;
+        bool rowAtTheRight;   // the row placed from the right edge, as on a large screen
+        int rows;
+    };
+    const Case cases[] = {
+        {"1280 × 1024", QRect(0, 0, 1280, 1024), true, 1},
+        {"1024 × 700, beside a panel", QRect(60, 24, 1024, 700), true, 1},
+        {"1023 × 700", QRect(0, 0, 1023, 700), false, 1},
+        {"1024 × 600", QRect(0, 0, 1024, 600), false, 1},
+        {"800 × 600", QRect(0, 0, 800, 600), false, 2},
+        {"640 × 480", QRect(0, 0, 640, 480), false, 2},
+    };
+    PreviewDialogDriver driver(4000, 3000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSprayMoveDlg dlg;
+        driver.open(dlg);
+        dlg.LayOutOn(c.area);
+        const auto at = [&](int id) { return dlg.item<QWidget>(id)->pos(); };
+        const int DW = c.area.width();
+        const int y = c.area.height() - 130;
+        EXPECT_EQ(dlg.pos(), c.area.topLeft() + QPoint(75, 30));
+        EXPECT_EQ(dlg.size(), c.area.size() - QSize(150, 60));
+        EXPECT_EQ(at(1), QPoint(DW - 370, y));
+        EXPECT_EQ(at(2), QPoint(DW - 270, y));
+
+        // The other controls keep their spacing; only where the row starts changes.
+        const int lw = dlg.item<QWidget>(IDC_SM_DIRECTION)->width();
+        const int sw = dlg.item<QWidget>(IDC_SLIDER1)->width();
+        const int start = c.rowAtTheRight ? DW - 800 - lw : dlg.pane(IDC_NAVIGATOR_PANE)->x();
+        const int rowY = at(IDC_SM_DIRECTION).y();
+        EXPECT_EQ(rowY == y ? 1 : 2, c.rows);
+        EXPECT_EQ(at(IDC_SM_DIRECTION_LABEL), QPoint(start, rowY));
+        EXPECT_EQ(at(IDC_SM_DIRECTION), QPoint(start + 40, rowY));
+        EXPECT_EQ(at(IDC_SM_RADIUS_LABEL), QPoint(start + lw + 70, rowY));
+        EXPECT_EQ(at(IDC_SLIDER1), QPoint(start + lw + 100, rowY));
+        EXPECT_EQ(at(IDC_VALUE_EDIT1), QPoint(start + lw + 115 + sw, rowY));
+
+        // OK and Cancel on the area; the pane fitted into the room above the rows.
+        for (int id : {1, 2}) {
+            const QWidget* button = dlg.item<QWidget>(id);
+            EXPECT_TRUE(c.area.contains(QRect(dlg.pos() + button->pos(), button->size()))) << id;
+        }
+        EXPECT_EQ(dlg.pane(IDC_NAVIGATOR_PANE)->size(), expectedPane(dlg, 4000, 3000, y - rowY));
+        expectApart(dlg);
+    }
 }
 
 TEST(SprayMoveDialog, ALargePictureIsScaledWithItsRadiusAndPoint)

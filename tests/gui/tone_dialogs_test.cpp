@@ -174,10 +174,10 @@ TEST(SingleHueDialog, PaneIsThePreviewOfTheScaledCopyAndOkReturnsTheHue)
         driver.releaseSlider(IDC_SLIDER1, hue);
         EXPECT_EQ(driver.paneBuffer(IDC_NAVIGATOR_PANE, pane->width(), pane->height()), expected(hue)) << hue;
     }
-    // The keyboard moves the number, not the preview.
+    // The keyboard moves the number and the preview.
     driver.pressKey(IDC_SLIDER1, Qt::Key_Left, 5);
     EXPECT_EQ(dlg.item<QLineEdit>(IDC_VALUE_EDIT1)->text(), QStringLiteral("-140"));
-    EXPECT_EQ(driver.paneBuffer(IDC_NAVIGATOR_PANE, pane->width(), pane->height()), expected(-135));
+    EXPECT_EQ(driver.paneBuffer(IDC_NAVIGATOR_PANE, pane->width(), pane->height()), expected(-140));
     EXPECT_EQ(driver.pressOk(), 1);
     EXPECT_EQ(dlg.hue, -140);
 }

@@ -314,12 +314,12 @@ TEST(TwoColorDialog, FittedPaneFollowsReleasesRadiosAndColoursAndOkReturnsTheMem
         driver.releaseSlider(IDC_SLIDER1, 150);
         EXPECT_EQ(wholePane(driver, dlg), expected(true, 1.5)) << "released at 150";
 
-        // Keys move the bias and its number; the preview waits for a release or a click.
+        // Keys move the bias, its number and the preview.
         driver.releaseSlider(IDC_SLIDER1, 120);
         driver.pressKey(IDC_SLIDER1, Qt::Key_Left, 3);
         EXPECT_EQ(dlg.item<QLineEdit>(IDC_VALUE_EDIT1)->text(), QStringLiteral("117"));
         EXPECT_EQ(dlg.bias, 117 * 0.01);
-        EXPECT_EQ(wholePane(driver, dlg), expected(true, 1.2)) << "after keys";
+        EXPECT_EQ(wholePane(driver, dlg), expected(true, 1.17)) << "after keys";
 
         EXPECT_EQ(driver.pressOk(), 1);
         EXPECT_EQ(dlg.base, 1);

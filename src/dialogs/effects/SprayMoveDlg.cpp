@@ -28,6 +28,10 @@ constexpr const char* kDirections[] = {"右から左へ", "左から右へ", "�
 // Below these the controls' row would leave the dialog on the left.
 constexpr int kMinScreenWidth = 1024;
 constexpr int kMinScreenHeight = 700;
+// The least room between the controls and OK, as between the list and the radius label;
+// and between two rows.
+constexpr int kControlGap = 30;
+constexpr int kRowGap = 8;
 
 } // namespace
 
@@ -68,33 +72,60 @@ void CSprayMoveDlg::LayOut()
     QScreen* screen = g_pMainFrame ? g_pMainFrame->screen() : nullptr;
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, kMinScreenWidth, kMinScreenHeight);
-    const int DW = std::max(area.width(), kMinScreenWidth);
-    const int DH = std::max(area.height(), kMinScreenHeight);
+    LayOutOn(screen ? screen->availableGeometry() : QRect(0, 0, kMinScreenWidth, kMinScreenHeight));
+}
+
+void CSprayMoveDlg::LayOutOn(const QRect& area)
+{
+    const int DW = area.width();
+    const int DH = area.height();
     move(area.x() + 75, area.y() + 30);
     resize(DW - 150, DH - 60);
 
-    // One row of controls near the bottom, each keeping its size.
+    // One row of controls near the bottom, each keeping its size; OK and Cancel keep their
+    // distance from the right edge.
     const int y = DH - 130;
-    const auto place = [this, y](int id, int x) {
-        if (QWidget* w = dialogTemplate.widget(id))
-            w->move(x, y);
-    };
     const int sliderWidth = dialogTemplate.widget(res::IDC_SLIDER1)->width();
     const int listWidth = dialogTemplate.widget(res::IDC_SM_DIRECTION)->width();
-    place(1, DW - 370);
-    place(2, DW - 270);
-    place(res::IDC_SM_RADIUS_LABEL, DW - 730);
-    place(res::IDC_SLIDER1, DW - 700);
-    place(res::IDC_VALUE_EDIT1, DW - 685 + sliderWidth);
-    place(res::IDC_SM_DIRECTION, DW - 760 - listWidth);
-    place(res::IDC_SM_DIRECTION_LABEL, DW - 800 - listWidth);
+    struct Place {
+        int id;
+        int x;
+    };
+    Place controls[] = {
+        {res::IDC_SM_DIRECTION_LABEL, DW - 800 - listWidth},
+        {res::IDC_SM_DIRECTION, DW - 760 - listWidth},
+        {res::IDC_SM_RADIUS_LABEL, DW - 730},
+        {res::IDC_SLIDER1, DW - 700},
+        {res::IDC_VALUE_EDIT1, DW - 685 + sliderWidth},
+    };
+    const Place buttons[] = {{1, DW - 370}, {2, DW - 270}};
+    int controlsY = y;
+    if (DW < kMinScreenWidth || DH < kMinScreenHeight) {
+        // A smaller screen would put the row's start off the dialog: the row starts at the
+        // pane's left edge instead, and moves up above the buttons when it would reach them.
+        const int shift = pane(variant.navigatorPane)->x() - controls[0].x;
+        for (Place& c : controls)
+            c.x += shift;
+        const int controlsRight = controls[4].x + dialogTemplate.widget(res::IDC_VALUE_EDIT1)->width();
+        if (controlsRight + kControlGap > buttons[0].x) {
+            int rowHeight = 0;
+            for (const Place& c : controls)
+                rowHeight = std::max(rowHeight, dialogTemplate.widget(c.id)->height());
+            for (const Place& b : buttons)
+                rowHeight = std::max(rowHeight, dialogTemplate.widget(b.id)->height());
+            controlsY = y - rowHeight - kRowGap;
+        }
+    }
+    for (const Place& c : controls)
+        dialogTemplate.widget(c.id)->move(c.x, controlsY);
+    for (const Place& b : buttons)
+        dialogTemplate.widget(b.id)->move(b.x, y);
 
     // The pane keeps its corner, takes the client size less the controls' room and then
     // the picture's size scaled to fit, never beyond 1:1.
     dialogs::PaneWidget* p = pane(variant.navigatorPane);
     const int cw = width() - 36;
-    const int ch = height() - 100;
+    const int ch = height() - 100 - (y - controlsY);
     int pw = cw, ph = ch;
     const int W = PictureWidth(), H = PictureHeight();
     if (W > 0 && H > 0) {

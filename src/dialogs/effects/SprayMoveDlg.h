@@ -17,6 +17,10 @@ public:
     // The point at the picture's bottom-left corner, radius 2..300 at 10, the first
     // direction; then the layout on the screen that shows the main window.
     bool OnInitDialog() override;
+    // The dialog placed and sized for an available screen area: nearly all of it, with the
+    // controls' row at the bottom and the pane fitted above. On an area below 1024 × 700
+    // the row starts at the dialog's left edge, in two rows when one does not fit.
+    void LayOutOn(const QRect& area);
 
     // From a point only: a press in the pane starts picking, the release sets the point
     // under it (outside the pane it lies outside the picture), moves in between show the
