@@ -22,6 +22,7 @@
 #include <cstring>
 #include <new>
 #include <optional>
+#include <utility>
 
 namespace edit {
 namespace {
@@ -144,7 +145,12 @@ void CVelmoraDoc::EndCompositeMode()
     CQvImage* picture = viewImage;
     if (!picture)
         return;
-    picture->CopyOverToPixels();
+    // The overlay's buffer becomes the picture rather than a copy of it: called from the
+    // mode window, ending the mode must not need memory it could be refused.
+    if (picture->HasOver()) {
+        picture->FreePixels();
+        picture->pixels = std::exchange(picture->overPixels, nullptr);
+    }
     picture->FreeBase();
     picture->FreeOver();
     picture->FreeMask();
@@ -154,7 +160,15 @@ void CVelmoraDoc::EndCompositeMode()
 void CVelmoraDoc::KeepComposition()
 {
     if (CQvImage* picture = viewImage) {
-        picture->Compose();
+        try {
+            // Composing needs a buffer only when the picture has none; the layers go after it.
+            picture->Compose();
+        } catch (const std::bad_alloc&) {
+            // Called from the mode window, where no command router catches it: the mode
+            // and its layers stay as they are.
+            platform::WarnOutOfMemory();
+            return;
+        }
         picture->FreeBase();
         picture->FreeOver();
         picture->FreeMask();

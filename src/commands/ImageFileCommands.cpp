@@ -104,8 +104,14 @@ void CVelmoraDoc::OnOpenImage()
     }
     delete viewImage;
     viewImage = opened.release();
-    // The display mode stays as it was.
+    // The display mode stays as it was; zoom and scroll sizes follow the opened picture's
+    // size, as after a new picture.
+    CVelmoraView* view = g_pVelmoraView;
+    if (view)
+        view->UpdateZoom();
     edit::repaintAllViews();
+    if (view)
+        view->UpdateScrollSizes();
 }
 
 void CVelmoraDoc::OnNewImage()

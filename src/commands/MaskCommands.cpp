@@ -21,6 +21,7 @@
 
 #include <new>
 #include <optional>
+#include <utility>
 
 namespace edit {
 namespace {
@@ -72,6 +73,40 @@ private:
     std::optional<platform::WaitCursor> wait;
 };
 
+// Holds the picture's mask aside while a command builds a new one, which frees the old
+// mask before it asks for its buffer: a command that runs out of memory gets the old mask
+// back, so the picture stays as it was. A mask made for another size counts as none and
+// is left to the builder.
+class KeptMask {
+public:
+    explicit KeptMask(CQvImage& p) : picture(p), dirty(p.maskDirty)
+    {
+        if (p.HasMask())
+            kept = std::exchange(p.maskPixels, nullptr);
+    }
+    ~KeptMask()
+    {
+        // A builder with nothing to do (a ramp one row long) makes no mask: the old one stays.
+        if (done && picture.maskPixels) {
+            CQvImage::FreeBuffer(kept);
+            return;
+        }
+        picture.FreeMask();
+        picture.maskPixels = kept;
+        picture.maskDirty = dirty;
+    }
+    KeptMask(const KeptMask&) = delete;
+    KeptMask& operator=(const KeptMask&) = delete;
+    // The command has finished: the old mask goes.
+    void release() { done = true; }
+
+private:
+    CQvImage& picture;
+    uint8_t* kept = nullptr;
+    uint8_t dirty;
+    bool done = false;
+};
+
 // The mask or the overlay from a BMP file (32780, 32782).
 void loadLayer(CVelmoraDoc& doc, bool mask)
 {
@@ -112,10 +147,12 @@ void maskRamp(CVelmoraDoc& doc, bool vertical, uint8_t first, uint8_t last)
     CQvImage* picture = EditablePicture(doc);
     if (!picture)
         return;
+    KeptMask old(*picture);
     if (vertical)
         picture->SetMaskRampV(0, picture->height - 1, first, last);
     else
         picture->SetMaskRampH(0, picture->width - 1, first, last);
+    old.release();
     showLayer(4);
 }
 
@@ -169,7 +206,9 @@ void CVelmoraDoc::OnResetMask()
     CQvImage* picture = edit::EditablePicture(*this);
     if (!picture)
         return;
+    edit::KeptMask old(*picture);
     picture->SetMaskLevel(128);
+    old.release();
     edit::showLayer(4);
 }
 
@@ -271,7 +310,11 @@ void CVelmoraDoc::OnResetLayers()
     CQvImage* picture = edit::EditablePicture(*this);
     if (!picture)
         return;
-    picture->CopyBaseToOver();
+    // The mask first, the old one held: when the overlay's buffer is then refused, the old
+    // mask comes back. An overlay that is there takes the copy without a new buffer.
+    edit::KeptMask old(*picture);
     picture->SetMaskLevel(255);
+    picture->CopyBaseToOver();
+    old.release();
     edit::showLayer(4);
 }

@@ -5,6 +5,7 @@
 #include "core/Numeric.h"
 #include "image/Ik5.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -99,13 +100,26 @@ void adviseHugePages(void* p, size_t bytes)
     if (end > start)
         ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);   // only advice
 }
+
+// Buffers still to be given before one is refused; -1: none is.
+std::atomic<int> allocationsBeforeFailure{-1};
+
+bool allocationRefused()
+{
+    int left = allocationsBeforeFailure.load();
+    while (left >= 0 && !allocationsBeforeFailure.compare_exchange_weak(left, left - 1)) {
+    }
+    return left == 0;
+}
 } // namespace
+
+void CQvImage::FailAllocationAfter(int succeeding) { allocationsBeforeFailure = succeeding; }
 
 uint8_t* CQvImage::AllocBuffer(size_t bytes)
 {
     if (bytes == 0 || bytes > core::kMaxBufferBytes)
         throw core::PictureSizeError();
-    void* p = std::calloc(bytes, 1);
+    void* p = allocationRefused() ? nullptr : std::calloc(bytes, 1);
     if (!p)
         throw std::bad_alloc();
     adviseHugePages(p, bytes);

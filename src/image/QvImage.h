@@ -62,6 +62,9 @@ public:
     static uint8_t* AllocBuffer(size_t bytes);
     static uint8_t* AllocPictureBuffer(int width, int height);
     static void FreeBuffer(uint8_t*& buffer);
+    // For tests of running out of memory: after `succeeding` more buffers, the next one is
+    // refused as an exhausted heap refuses it (once); -1 refuses none.
+    static void FailAllocationAfter(int succeeding);
     // Allocates pixels zero-filled when absent (the filters' output rule).
     void EnsurePixels();
 

@@ -1,5 +1,7 @@
 #include "platform/CommandRouter.h"
 
+#include "platform/OutOfMemory.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
@@ -7,6 +9,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <new>
 
 namespace platform {
 
@@ -55,16 +58,23 @@ bool CommandRouter::execute(int id)
     if (id == 0 || !query(id).enabled)
         return false;
     bool done = false;
-    // Copy: a handler may replace the targets while it runs.
-    const std::vector<CommandMap*> order = maps;
-    for (CommandMap* m : order) {
-        if (m && m->handles(id)) {
-            done = m->dispatch(id);
-            break;
+    try {
+        // Copy: a handler may replace the targets while it runs.
+        const std::vector<CommandMap*> order = maps;
+        for (CommandMap* m : order) {
+            if (m && m->handles(id)) {
+                done = m->dispatch(id);
+                break;
+            }
         }
+        if (!done && fallback && fallback->handles(id))
+            done = fallback->dispatch(id);
+    } catch (const std::bad_alloc&) {
+        // Leaving a menu's or a key's slot would end the program: the command is given
+        // up, and the handlers have put back what they had changed.
+        done = true;
+        WarnOutOfMemory();
     }
-    if (!done && fallback && fallback->handles(id))
-        done = fallback->dispatch(id);
     refresh();
     return done;
 }

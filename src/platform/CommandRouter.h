@@ -32,7 +32,8 @@ public:
 
     // Routes id to the first map that handles it, as a menu would: a command whose
     // update handler disables it is not run. Refreshes the bound actions afterwards.
-    // False when the command is disabled or nothing handles it.
+    // False when the command is disabled or nothing handles it. A handler that runs out of
+    // memory (std::bad_alloc) ends there with the out-of-memory message; the program goes on.
     bool execute(int id);
     // The state of id: the first update handler found; without one, enabled exactly
     // when some map handles the id.

@@ -10,6 +10,7 @@
 #include "filters/Kernels.h"
 #include "image/QvImage.h"
 #include "platform/InputBlocker.h"
+#include "platform/OutOfMemory.h"
 #include "platform/ResourceString.h"
 #include "support/BmpBytes.h"
 #include "support/MosaicAppFixture.h"
@@ -35,6 +36,16 @@ QByteArray bytesOf(const uint8_t* buffer, size_t size)
 {
     return buffer ? QByteArray(reinterpret_cast<const char*>(buffer), qsizetype(size)) : QByteArray();
 }
+
+// Picture buffers are refused from the one after the next `succeeding` ones, as by an
+// exhausted heap, for the scope's lifetime (at most once).
+class RefusedBuffer {
+public:
+    explicit RefusedBuffer(int succeeding) { CQvImage::FailAllocationAfter(succeeding); }
+    ~RefusedBuffer() { CQvImage::FailAllocationAfter(-1); }
+    RefusedBuffer(const RefusedBuffer&) = delete;
+    RefusedBuffer& operator=(const RefusedBuffer&) = delete;
+};
 
 class LayerCommandsTest : public testing_support::MosaicAppFixture {
 protected:
@@ -90,6 +101,8 @@ protected:
     QByteArray over() const { return bytesOf(doc->viewImage->overPixels, doc->viewImage->BufferSize()); }
     QByteArray base() const { return bytesOf(doc->viewImage->basePixels, doc->viewImage->BufferSize()); }
     QByteArray pixels() const { return bytesOf(doc->viewImage->pixels, doc->viewImage->BufferSize()); }
+    // Every layer's bytes, an absent one empty.
+    std::vector<QByteArray> allLayers() const { return {pixels(), base(), over(), mask()}; }
     int displayMode() const { return frame->GetView()->displayMode; }
     QString text(int id) const { return platform::LoadQString(id); }
 
@@ -235,6 +248,91 @@ TEST_F(LayerCommandsTest, OverlayResetAndCommandOneCopyTheBase)
             EXPECT_EQ(uint8_t(mask()[0]), c.maskLevel);
     }
     expectNoStepAndInputFree();
+}
+
+TEST_F(LayerCommandsTest, ALayerCommandRefusedMemoryLeavesThePictureAndTheProgramGoesOn)
+{
+    struct Case {
+        const char* name;
+        int id;
+        bool withOver;    // overlay and a mask of level 40, else the base alone
+        int succeeding;   // buffers given before one is refused
+    };
+    const Case cases[] = {
+        {"reset mask", res::ID_COMPOSITE_RESET_VIEW, true, 0},
+        {"ramp over a mask", res::ID_MASK_RAMP_UP, true, 0},
+        {"ramp without a mask", res::ID_MASK_RAMP_LEFT, false, 0},
+        {"overlay copy made", res::ID_OVERLAY_RESET, false, 0},
+        {"command 1, its mask refused", res::ID_LAYER_RESET, true, 0},
+        {"command 1, the overlay refused after the mask", res::ID_LAYER_RESET, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CQvImage& p = layered(8, 5, c.withOver);
+        if (c.withOver)
+            p.SetMaskLevel(40);
+        doc->compositeMode = 1;
+        frame->GetView()->displayMode = 1;
+        const std::vector<QByteArray> before = allLayers();
+        prompts.calls.clear();
+        {
+            RefusedBuffer refused(c.succeeding);
+            EXPECT_TRUE(send(c.id));
+        }
+        ASSERT_EQ(doc->viewImage, &p);
+        EXPECT_EQ(allLayers(), before);
+        EXPECT_EQ(prompts.messages(), std::vector<QString>{platform::OutOfMemoryText()});
+        EXPECT_EQ(displayMode(), 1);
+
+        // With memory to spare the same command does its work.
+        ASSERT_TRUE(send(c.id));
+        EXPECT_NE(allLayers(), before);
+        EXPECT_EQ(prompts.messages().size(), 1u);
+    }
+    expectNoStepAndInputFree();
+}
+
+TEST_F(LayerCommandsTest, ARampWithOneEndOnlyKeepsTheMask)
+{
+    struct Case {
+        int id;
+        int w, h;
+    };
+    for (const Case c : {Case{res::ID_MASK_RAMP_UP, 5, 1}, Case{res::ID_MASK_RAMP_LEFT, 1, 5}}) {
+        SCOPED_TRACE(c.id);
+        layered(c.w, c.h, true);
+        const QByteArray before = mask();
+        ASSERT_TRUE(send(c.id));
+        EXPECT_EQ(mask(), before);
+    }
+}
+
+TEST_F(LayerCommandsTest, LeavingCompositeModeWithoutMemoryToSpare)
+{
+    // Cancel gives the overlay back as the picture without a new buffer.
+    CQvImage& p = layered(8, 5, true);
+    doc->compositeMode = 1;
+    const QByteArray entered = over();
+    {
+        RefusedBuffer refused(0);
+        doc->EndCompositeMode();
+    }
+    EXPECT_EQ(pixels(), entered);
+    EXPECT_FALSE(p.HasBase() || p.HasOver() || p.HasMask());
+    EXPECT_TRUE(prompts.messages().empty());
+
+    // OK must compose into a buffer of its own when the picture has none: refused, the
+    // layers and the mode stay.
+    CQvImage& q = layered(8, 5, true);
+    q.FreePixels();
+    const std::vector<QByteArray> before = allLayers();
+    {
+        RefusedBuffer refused(0);
+        doc->KeepComposition();
+    }
+    EXPECT_EQ(allLayers(), before);
+    EXPECT_EQ(doc->compositeMode, 1);
+    EXPECT_EQ(prompts.messages(), std::vector<QString>{platform::OutOfMemoryText()});
 }
 
 TEST_F(LayerCommandsTest, EnterInTheTileListChangesNoLayer)

@@ -5,6 +5,7 @@
 #include "platform/DialogTemplate.h"
 #include "platform/EventPump.h"
 #include "platform/InputBlocker.h"
+#include "platform/OutOfMemory.h"
 #include "platform/Profile.h"
 #include "platform/ScriptedPrompts.h"
 #include "platform/WaitCursor.h"
@@ -32,6 +33,7 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -89,6 +91,29 @@ TEST_F(RouterTest, RoutesToTheFirstMapInOrderAndSkipsDisabledCommands)
     EXPECT_TRUE(CommandRouter::instance().execute(99));
     EXPECT_EQ(stub, 1);
     EXPECT_EQ(ran.back(), "doc");
+}
+
+TEST_F(RouterTest, AHandlerOutOfMemoryEndsWithTheMessageAndRoutingGoesOn)
+{
+    platform::ScriptedPrompts prompts;
+    platform::ScopedPrompts scope(prompts);
+    CommandMap doc, frame;
+    int later = 0;
+    doc.on(50, [] { throw std::bad_alloc(); });
+    frame.on(50, [&] { ++later; });   // not reached: the document handled the command
+    frame.on(51, [&] { ++later; });
+    CommandRouter::instance().setTargets({&doc, &frame});
+
+    QAction action(QStringLiteral("out of memory"));
+    CommandRouter::instance().bindAction(&action, 50);
+    action.trigger();   // as a menu or a key would: the slot returns
+    EXPECT_TRUE(CommandRouter::instance().execute(50));
+    EXPECT_EQ(prompts.messages(), std::vector<QString>(2, platform::OutOfMemoryText()));
+    EXPECT_EQ(later, 0);
+
+    EXPECT_TRUE(CommandRouter::instance().execute(51));
+    EXPECT_EQ(later, 1);
+    EXPECT_EQ(prompts.messages().size(), 2u);
 }
 
 TEST_F(RouterTest, BoundActionsFollowUpdateHandlersAfterCommandsAndStateChanges)
