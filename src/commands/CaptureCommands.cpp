@@ -44,7 +44,8 @@ std::vector<EditCommand> CaptureCommands()
          .update = Update::None, .handler = &CVelmoraDoc::OnSetCaptureFolder,
          .effect = {.withoutPicture = true}},
         {.id = res::ID_CAPTURE_TEST_START, .menuText = "コマドリ開始", .variant = Variant::OwnHandler,
-         .update = Update::None, .handler = &CVelmoraDoc::OnTestCapture,
+         .update = Update::Own, .handler = &CVelmoraDoc::OnTestCapture,
+         .updateHandler = &CVelmoraDoc::OnUpdateTestCapture,
          .effect = {.withoutPicture = true}},
     };
 }
@@ -96,12 +97,13 @@ void CVelmoraDoc::OnSetCaptureFolder()
 }
 
 // The view's rule first, then the document's: disabled while busy (the view's rules
-// already hold the document's conditions, so one handler answers for both).
+// already hold the document's conditions, so one handler answers for both). Range, start
+// and the test loop are also disabled in composite mode, whose layers a grab would drop.
 void CVelmoraDoc::OnUpdateCaptureRange(platform::CommandUI& ui)
 {
     if (g_pVelmoraView)
         g_pVelmoraView->OnUpdateCaptureRange(ui);
-    if (busy)
+    if (busy || compositeMode)
         ui.Enable(false);
 }
 
@@ -109,9 +111,11 @@ void CVelmoraDoc::OnUpdateCaptureStart(platform::CommandUI& ui)
 {
     if (g_pVelmoraView)
         g_pVelmoraView->OnUpdateCaptureStart(ui);
-    if (busy || !captureFolderChosen)
+    if (busy || !captureFolderChosen || compositeMode)
         ui.Enable(false);
 }
+
+void CVelmoraDoc::OnUpdateTestCapture(platform::CommandUI& ui) { ui.Enable(!compositeMode); }
 
 void CVelmoraDoc::OnUpdateCaptureStop(platform::CommandUI& ui)
 {
@@ -196,8 +200,8 @@ void CVelmoraDoc::TestCapturePass()
         end();
         return;
     }
-    // Paused, or an editing command holds the picture: the pass waits.
-    if (!testLoopPaused && !editStepRunning && g_pVelmoraView) {
+    // Paused, an editing command holds the picture or composite mode its layers: the pass waits.
+    if (!testLoopPaused && g_pVelmoraView && !g_pVelmoraView->GrabTakesNothing()) {
         if (!g_pVelmoraView->GrabScreenRect()) {
             end();
             platform::prompts().messageBox(QStringLiteral("画面を取り込めませんでした。"));

@@ -53,10 +53,16 @@ edit::CaptureTickClock& CVelmoraView::CaptureTickClockInUse()
     return tickClock ? *tickClock : own;
 }
 
-bool CVelmoraView::GrabScreenRect()
+bool CVelmoraView::GrabTakesNothing() const
 {
-    // An editing command holds the picture: no grab touches it.
-    if (document.editStepRunning)
+    return document.editStepRunning || document.compositeMode != 0;
+}
+
+bool CVelmoraView::GrabScreenRect(bool byHolder)
+{
+    // The picture in use is never freed, and a flat frame would leave composite mode's
+    // Cancel nothing to restore.
+    if (document.compositeMode != 0 || (document.editStepRunning && !byHolder))
         return false;
     std::unique_ptr<CQvImage> frame = edit::screenGrabber().grab(captureRect);
     if (!frame)
@@ -66,9 +72,9 @@ bool CVelmoraView::GrabScreenRect()
     return true;
 }
 
-bool CVelmoraView::GrabScreenRectAndShow()
+bool CVelmoraView::GrabScreenRectAndShow(bool byHolder)
 {
-    if (!GrabScreenRect())
+    if (!GrabScreenRect(byHolder))
         return false;
     UpdateZoom();
     displayMode = 4;
@@ -139,7 +145,7 @@ void CVelmoraView::OnCaptureTick()
     run.tickStartMs = tickStartMs;
     run.tickEndMs = tickEndMs;
     run.runStartMs = runStartMs;
-    run.pictureBusy = document.editStepRunning;
+    run.pictureBusy = GrabTakesNothing();
 
     struct Ports : edit::CaptureFreeSpace, edit::CaptureFrameSource, edit::CaptureFrameWriter {
         CVelmoraView& view;
@@ -198,7 +204,7 @@ void CVelmoraView::OnCaptureTestShot()
     QTimer::singleShot(captureGrabDelayMs, this, [this, area] {
         const core::Rect kept = captureRect;
         captureRect = area;
-        const bool skipped = document.editStepRunning;
+        const bool skipped = GrabTakesNothing();
         const bool ok = GrabScreenRectAndShow();
         captureRect = kept;
         if (QDialog* w = captureFrame->window())
@@ -218,7 +224,7 @@ void CVelmoraView::OnCaptureSetRange()
     frame->hide();
     captureRangeShown = 0;
     QTimer::singleShot(captureGrabDelayMs, this, [this] {
-        const bool skipped = document.editStepRunning;
+        const bool skipped = GrabTakesNothing();
         if (!GrabScreenRectAndShow() && !skipped)
             platform::prompts().messageBox(kGrabFailed);
     });

@@ -171,6 +171,7 @@ void CVelmoraDoc::OnCaptureWindowTest()
     // In composite mode a grab would drop the layers Cancel restores the picture from.
     if (compositeMode)
         return;
+    // This command holds the picture while it runs, and replaces it itself.
     if (CVelmoraView* view = g_pVelmoraView)
-        view->GrabScreenRectAndShow();
+        view->GrabScreenRectAndShow(true);
 }
