@@ -97,14 +97,10 @@ public:
     bool SizeSettlePending() const { return sizeTimer.isActive(); }
 
     // ----- timed screen capture (src/commands/CaptureView.cpp)
-    // True while a grab takes nothing: an editing command holds the picture, or composite
-    // mode keeps its layers in it.
-    bool GrabTakesNothing() const;
     // Replaces the shown picture by captureRect of the screen; false keeps the picture.
-    // `byHolder`: the editing command that holds the picture grabs it itself.
-    bool GrabScreenRect(bool byHolder = false);
+    bool GrabScreenRect();
     // The same, then fits and repaints the picture.
-    bool GrabScreenRectAndShow(bool byHolder = false);
+    bool GrabScreenRectAndShow();
     void ShowCaptureRangeWindow();
     void StartCapture();
     void StopCapture();

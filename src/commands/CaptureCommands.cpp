@@ -45,7 +45,7 @@ std::vector<EditCommand> CaptureCommands()
          .effect = {.withoutPicture = true}},
         {.id = res::ID_CAPTURE_TEST_START, .menuText = "コマドリ開始", .variant = Variant::OwnHandler,
          .update = Update::Own, .handler = &CVelmoraDoc::OnTestCapture,
-         .updateHandler = &CVelmoraDoc::OnUpdateTestCapture,
+         .updateHandler = [](CVelmoraDoc& doc, platform::CommandUI& ui) { ui.Enable(!doc.compositeMode); },
          .effect = {.withoutPicture = true}},
     };
 }
@@ -114,8 +114,6 @@ void CVelmoraDoc::OnUpdateCaptureStart(platform::CommandUI& ui)
     if (busy || !captureFolderChosen || compositeMode)
         ui.Enable(false);
 }
-
-void CVelmoraDoc::OnUpdateTestCapture(platform::CommandUI& ui) { ui.Enable(!compositeMode); }
 
 void CVelmoraDoc::OnUpdateCaptureStop(platform::CommandUI& ui)
 {
@@ -201,7 +199,7 @@ void CVelmoraDoc::TestCapturePass()
         return;
     }
     // Paused, an editing command holds the picture or composite mode its layers: the pass waits.
-    if (!testLoopPaused && g_pVelmoraView && !g_pVelmoraView->GrabTakesNothing()) {
+    if (!testLoopPaused && !editStepRunning && !compositeMode && g_pVelmoraView) {
         if (!g_pVelmoraView->GrabScreenRect()) {
             end();
             platform::prompts().messageBox(QStringLiteral("画面を取り込めませんでした。"));

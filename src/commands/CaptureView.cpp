@@ -45,6 +45,14 @@ core::Rect windowRect(const QWidget& w)
 
 const QString kGrabFailed = QStringLiteral("画面を取り込めませんでした。");
 
+// A grab takes nothing while an editing command holds the picture (it would be freed
+// under the command) or composite mode keeps its layers in it (a flat frame would leave
+// the mode's Cancel nothing to restore).
+bool grabTakesNothing(const CVelmoraDoc& doc)
+{
+    return doc.editStepRunning || doc.compositeMode != 0;
+}
+
 } // namespace
 
 edit::CaptureTickClock& CVelmoraView::CaptureTickClockInUse()
@@ -53,16 +61,9 @@ edit::CaptureTickClock& CVelmoraView::CaptureTickClockInUse()
     return tickClock ? *tickClock : own;
 }
 
-bool CVelmoraView::GrabTakesNothing() const
+bool CVelmoraView::GrabScreenRect()
 {
-    return document.editStepRunning || document.compositeMode != 0;
-}
-
-bool CVelmoraView::GrabScreenRect(bool byHolder)
-{
-    // The picture in use is never freed, and a flat frame would leave composite mode's
-    // Cancel nothing to restore.
-    if (document.compositeMode != 0 || (document.editStepRunning && !byHolder))
+    if (grabTakesNothing(document))
         return false;
     std::unique_ptr<CQvImage> frame = edit::screenGrabber().grab(captureRect);
     if (!frame)
@@ -72,9 +73,9 @@ bool CVelmoraView::GrabScreenRect(bool byHolder)
     return true;
 }
 
-bool CVelmoraView::GrabScreenRectAndShow(bool byHolder)
+bool CVelmoraView::GrabScreenRectAndShow()
 {
-    if (!GrabScreenRect(byHolder))
+    if (!GrabScreenRect())
         return false;
     UpdateZoom();
     displayMode = 4;
@@ -145,7 +146,7 @@ void CVelmoraView::OnCaptureTick()
     run.tickStartMs = tickStartMs;
     run.tickEndMs = tickEndMs;
     run.runStartMs = runStartMs;
-    run.pictureBusy = GrabTakesNothing();
+    run.pictureBusy = grabTakesNothing(document);
 
     struct Ports : edit::CaptureFreeSpace, edit::CaptureFrameSource, edit::CaptureFrameWriter {
         CVelmoraView& view;
@@ -204,7 +205,7 @@ void CVelmoraView::OnCaptureTestShot()
     QTimer::singleShot(captureGrabDelayMs, this, [this, area] {
         const core::Rect kept = captureRect;
         captureRect = area;
-        const bool skipped = GrabTakesNothing();
+        const bool skipped = grabTakesNothing(document);
         const bool ok = GrabScreenRectAndShow();
         captureRect = kept;
         if (QDialog* w = captureFrame->window())
@@ -224,7 +225,7 @@ void CVelmoraView::OnCaptureSetRange()
     frame->hide();
     captureRangeShown = 0;
     QTimer::singleShot(captureGrabDelayMs, this, [this] {
-        const bool skipped = GrabTakesNothing();
+        const bool skipped = grabTakesNothing(document);
         if (!GrabScreenRectAndShow() && !skipped)
             platform::prompts().messageBox(kGrabFailed);
     });

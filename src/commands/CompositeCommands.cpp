@@ -22,6 +22,7 @@
 #include <cstring>
 #include <new>
 #include <optional>
+#include <utility>
 
 namespace edit {
 namespace {
@@ -172,6 +173,8 @@ void CVelmoraDoc::OnCaptureWindowTest()
     if (compositeMode)
         return;
     // This command holds the picture while it runs, and replaces it itself.
+    const bool held = std::exchange(editStepRunning, false);
     if (CVelmoraView* view = g_pVelmoraView)
-        view->GrabScreenRectAndShow(true);
+        view->GrabScreenRectAndShow();
+    editStepRunning = held;
 }

@@ -99,7 +99,6 @@ public:
     void OnUpdateCaptureStop(platform::CommandUI& ui);
     void OnUpdateCapturePause(platform::CommandUI& ui);
     void OnUpdateCaptureSettings(platform::CommandUI& ui);
-    void OnUpdateTestCapture(platform::CommandUI& ui);
     // Bytes of the folder's volume: kind 1 free to this user, 2 total, 3 free; any other
     // kind, or a volume that cannot be read, -1.
     static int64_t GetDiskSpace(const QString& folder, int kind);
