@@ -45,7 +45,8 @@ std::vector<EditCommand> CaptureCommands()
          .update = Update::None, .handler = &CVelmoraDoc::OnSetCaptureFolder,
          .effect = {.withoutPicture = true}},
         {.id = res::ID_CAPTURE_TEST_START, .menuText = "コマドリ開始", .variant = Variant::OwnHandler,
-         .update = Update::None, .handler = &CVelmoraDoc::OnTestCapture,
+         .update = Update::Own, .handler = &CVelmoraDoc::OnTestCapture,
+         .updateHandler = [](CVelmoraDoc& doc, platform::CommandUI& ui) { ui.Enable(!doc.compositeMode); },
          .effect = {.withoutPicture = true}},
     };
 }
@@ -101,12 +102,13 @@ void CVelmoraDoc::OnSetCaptureFolder()
 }
 
 // The view's rule first, then the document's: disabled while busy (the view's rules
-// already hold the document's conditions, so one handler answers for both).
+// already hold the document's conditions, so one handler answers for both). Range, start
+// and the test loop are also disabled in composite mode, whose layers a grab would drop.
 void CVelmoraDoc::OnUpdateCaptureRange(platform::CommandUI& ui)
 {
     if (g_pVelmoraView)
         g_pVelmoraView->OnUpdateCaptureRange(ui);
-    if (busy)
+    if (busy || compositeMode)
         ui.Enable(false);
 }
 
@@ -114,7 +116,7 @@ void CVelmoraDoc::OnUpdateCaptureStart(platform::CommandUI& ui)
 {
     if (g_pVelmoraView)
         g_pVelmoraView->OnUpdateCaptureStart(ui);
-    if (busy || !captureFolderChosen)
+    if (busy || !captureFolderChosen || compositeMode)
         ui.Enable(false);
 }
 
@@ -201,8 +203,8 @@ void CVelmoraDoc::TestCapturePass()
         end();
         return;
     }
-    // Paused, or an editing command holds the picture: the pass waits.
-    if (!testLoopPaused && !editStepRunning && g_pVelmoraView) {
+    // Paused, an editing command holds the picture or composite mode its layers: the pass waits.
+    if (!testLoopPaused && !editStepRunning && !compositeMode && g_pVelmoraView) {
         if (!g_pVelmoraView->GrabScreenRect()) {
             end();
             platform::prompts().messageBox(QStringLiteral("画面を取り込めませんでした。"));

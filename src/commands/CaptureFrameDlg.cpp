@@ -2,11 +2,14 @@
 
 #include "app/VelmoraView.h"
 #include "commands/ScreenGrabber.h"
+#include "document/VelmoraDoc.h"
+#include "platform/CommandRouter.h"
 #include "platform/DialogTemplate.h"
 #include "resources/CaptureTemplates.h"
 #include "resources/Ids.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QDialog>
 #include <QKeyEvent>
 
@@ -29,6 +32,16 @@ public:
                 if (view)
                     view->OnCaptureSetRange();
             });
+        // The buttons follow their update rules as the bars' items do.
+        for (int id : {res::IDC_CAPTURE_TEST_SHOT, res::IDC_CAPTURE_SET_RANGE}) {
+            auto* button = dialogTemplate.item<QAbstractButton>(id);
+            if (!button)
+                continue;
+            auto* state = new QAction(this);
+            connect(state, &QAction::enabledChanged, button, &QWidget::setEnabled);
+            platform::CommandRouter::instance().bindAction(state, id);
+            button->setEnabled(state->isEnabled());
+        }
     }
 
     void accept() override {}
@@ -56,7 +69,16 @@ private:
 
 } // namespace
 
-CCaptureFrameDlg::CCaptureFrameDlg(CVelmoraView* owner) : view(owner) {}
+CCaptureFrameDlg::CCaptureFrameDlg(CVelmoraView* owner) : view(owner)
+{
+    // Both buttons grab the screen into the picture: not in composite mode, whose layers
+    // the grab would drop.
+    if (view)
+        for (int id : {res::IDC_CAPTURE_TEST_SHOT, res::IDC_CAPTURE_SET_RANGE})
+            view->commands.onUpdate(id, [owner](platform::CommandUI& ui) {
+                ui.Enable(!owner->GetDocument().compositeMode);
+            });
+}
 
 CCaptureFrameDlg::~CCaptureFrameDlg()
 {

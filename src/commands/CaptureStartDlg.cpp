@@ -4,10 +4,12 @@
 #include "app/VelmoraView.h"
 #include "commands/ScreenGrabber.h"
 #include "document/VelmoraDoc.h"
+#include "platform/CommandRouter.h"
 #include "resources/CompositeTemplates.h"
 #include "resources/Ids.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -57,28 +59,46 @@ void CCaptureStartDlg::StoreCaptureRect()
     }
 }
 
+// The window is a top-level of its own that the input blocker does not cover: while an
+// editing command holds the picture, ending the mode or grabbing would free what it uses.
+namespace {
+
+bool pictureHeld()
+{
+    return g_pVelmoraDoc && g_pVelmoraDoc->editStepRunning;
+}
+
+} // namespace
+
 void CCaptureStartDlg::OnOK()
 {
+    if (pictureHeld())
+        return;
     StoreCaptureRect();
-    if (g_pVelmoraDoc && g_pVelmoraDoc->compositeMode)
+    if (g_pVelmoraDoc && g_pVelmoraDoc->compositeMode) {
         g_pVelmoraDoc->KeepComposition();
+        platform::CommandRouter::instance().stateChanged();
+    }
     hide();
 }
 
 void CCaptureStartDlg::OnCancel()
 {
+    if (pictureHeld())
+        return;
     if (g_pVelmoraDoc && g_pVelmoraDoc->compositeMode) {
         g_pVelmoraDoc->EndCompositeMode();
         g_pVelmoraDoc->compositeMode = 0;
         if (g_pMainFrame)
             g_pMainFrame->drawingTool = 0;
+        platform::CommandRouter::instance().stateChanged();
     }
     hide();
 }
 
 void CCaptureStartDlg::OnTestShot()
 {
-    if (g_pVelmoraDoc && g_pVelmoraDoc->compositeMode)
+    if (pictureHeld() || (g_pVelmoraDoc && g_pVelmoraDoc->compositeMode))
         return;
     if (!edit::ScreenReadableOrSay())
         return;
@@ -103,6 +123,17 @@ void CCaptureStartDlg::keyPressEvent(QKeyEvent* event)
     default:
         QWidget::keyPressEvent(event);
     }
+}
+
+// A close by the window manager is Cancel, so composite mode always ends with its window.
+void CCaptureStartDlg::closeEvent(QCloseEvent* event)
+{
+    if (pictureHeld()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    OnCancel();
 }
 
 void CCaptureStartDlg::mousePressEvent(QMouseEvent* event)

@@ -5,7 +5,8 @@
 // its OK store its frame in the main view's capture rectangle. "試し撮り" grabs that
 // rectangle while the window is hidden; "コマドリスタート" does nothing. Enter is OK,
 // Escape is Cancel: both close the window, and while composite mode is on OK keeps the
-// composition and Cancel puts back the picture as it was on entry.
+// composition and Cancel puts back the picture as it was on entry; a close request is
+// Cancel. While an editing command runs, the window's keys, buttons and close do nothing.
 #include "platform/DialogTemplate.h"
 
 #include <QPoint>
@@ -38,6 +39,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -31,7 +31,8 @@ struct CaptureRun {
     int64_t tickStartMs = 0;
     int64_t tickEndMs = 0;
     int64_t runStartMs = 0;
-    // an editing command holds the picture: the tick takes nothing
+    // an editing command holds the picture, or composite mode keeps its layers in it: the
+    // tick takes nothing
     bool pictureBusy = false;
 };
 
@@ -76,7 +77,7 @@ struct CapturePorts {
 };
 
 enum class TickResult {
-    Nothing,        // paused, or the picture is held by an editing command
+    Nothing,        // paused, or the picture is held (pictureBusy)
     Frame,          // a frame was written and listed
     CountReached,
     DiskLimit,

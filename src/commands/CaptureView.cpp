@@ -45,6 +45,14 @@ core::Rect windowRect(const QWidget& w)
 
 const QString kGrabFailed = QStringLiteral("画面を取り込めませんでした。");
 
+// A grab takes nothing while an editing command holds the picture (it would be freed
+// under the command) or composite mode keeps its layers in it (a flat frame would leave
+// the mode's Cancel nothing to restore).
+bool grabTakesNothing(const CVelmoraDoc& doc)
+{
+    return doc.editStepRunning || doc.compositeMode != 0;
+}
+
 } // namespace
 
 edit::CaptureTickClock& CVelmoraView::CaptureTickClockInUse()
@@ -55,8 +63,7 @@ edit::CaptureTickClock& CVelmoraView::CaptureTickClockInUse()
 
 bool CVelmoraView::GrabScreenRect()
 {
-    // An editing command holds the picture: no grab touches it.
-    if (document.editStepRunning)
+    if (grabTakesNothing(document))
         return false;
     std::unique_ptr<CQvImage> frame = edit::screenGrabber().grab(captureRect);
     if (!frame)
@@ -139,7 +146,7 @@ void CVelmoraView::OnCaptureTick()
     run.tickStartMs = tickStartMs;
     run.tickEndMs = tickEndMs;
     run.runStartMs = runStartMs;
-    run.pictureBusy = document.editStepRunning;
+    run.pictureBusy = grabTakesNothing(document);
 
     struct Ports : edit::CaptureFreeSpace, edit::CaptureFrameSource, edit::CaptureFrameWriter {
         CVelmoraView& view;
@@ -199,7 +206,7 @@ void CVelmoraView::OnCaptureTestShot()
     QTimer::singleShot(captureGrabDelayMs, this, [this, area] {
         const core::Rect kept = captureRect;
         captureRect = area;
-        const bool skipped = document.editStepRunning;
+        const bool skipped = grabTakesNothing(document);
         const bool ok = GrabScreenRectAndShow();
         captureRect = kept;
         if (QDialog* w = captureFrame->window())
@@ -219,7 +226,7 @@ void CVelmoraView::OnCaptureSetRange()
     frame->hide();
     captureRangeShown = 0;
     QTimer::singleShot(captureGrabDelayMs, this, [this] {
-        const bool skipped = document.editStepRunning;
+        const bool skipped = grabTakesNothing(document);
         if (!GrabScreenRectAndShow() && !skipped)
             platform::prompts().messageBox(kGrabFailed);
     });

@@ -185,6 +185,9 @@ void CVelmoraDoc::OnCaptureWindowTest()
     // In composite mode a grab would drop the layers Cancel restores the picture from.
     if (compositeMode)
         return;
+    // This command holds the picture while it runs, and replaces it itself.
+    const bool held = std::exchange(editStepRunning, false);
     if (CVelmoraView* view = g_pVelmoraView)
         view->GrabScreenRectAndShow();
+    editStepRunning = held;
 }

@@ -136,7 +136,7 @@ enum class Update {
     None,              // no update handler: enabled whenever routed (1, 32771, 32774,
                        // 32780, 32782, 32797 to 32802, 32806, 32808, 32810, 32811, 32813
                        // to 32815, 32824, 32838 to 32840, 32843, 32857, 32876, 32877,
-                       // 33066, 33078 and 33080 to 33083)
+                       // 33066, 33078, 33080, 33082 and 33083)
     Own,               // the row's updateHandler
 };
 

@@ -221,6 +221,10 @@ void RunEditCommand(CVelmoraDoc& doc, const EditCommand& row)
     // One command at a time: the filters drain events, which may deliver another.
     if (doc.editStepRunning)
         return;
+    // Every command holds the flag while it runs: own handlers keep the picture across
+    // modal dialogs and readers that drain events, and no grab, capture tick or mode
+    // window key may free it or its layers meanwhile.
+    RunningFlag running(doc.editStepRunning);
     if (has(row.variant, Variant::OwnHandler)) {
         if (row.handler)
             row.handler(doc);
@@ -232,7 +236,6 @@ void RunEditCommand(CVelmoraDoc& doc, const EditCommand& row)
     const bool legacy = has(row.variant, Variant::LegacyMasked);
     if (legacy && (!picture->pixels || !picture->basePixels))
         return;
-    RunningFlag running(doc.editStepRunning);
 
     const bool wasBlocked = platform::InputBlocker::isBlocked();
     std::optional<platform::InputBlocker> block;

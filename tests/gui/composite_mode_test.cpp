@@ -2,11 +2,13 @@
 // list, the blend on entry, the mode window's buttons, keys and mouse sent as events, and
 // command 33078 with a fake screen.
 #include "app/VelmoraView.h"
+#include "commands/CaptureFrameDlg.h"
 #include "commands/CaptureStartDlg.h"
 #include "commands/CompositeImageDlg.h"
 #include "commands/EditCommand.h"
 #include "commands/ScreenGrabber.h"
 #include "image/QvImage.h"
+#include "platform/DialogTemplate.h"
 #include "platform/InputBlocker.h"
 #include "platform/ResourceString.h"
 #include "support/DialogShots.h"
@@ -288,23 +290,77 @@ TEST_F(CompositeModeTest, OkKeepsTheCompositionAndEndsTheMode)
         EXPECT_TRUE(enabled(id)) << id;
 }
 
-TEST_F(CompositeModeTest, TheHiddenButtonsEndTheModeAsEnterAndEscapeDo)
+TEST_F(CompositeModeTest, TheHiddenButtonsAndACloseEndTheModeAsEnterAndEscapeDo)
 {
     CQvImage& p = withSteps(2);
     const QByteArray current = pixels();
     struct Case {
-        int button;
+        int button;   // 0: the window manager's close
         bool keeps;
     };
-    for (Case c : {Case{2, false}, Case{1, true}}) {
+    for (Case c : {Case{2, false}, Case{0, false}, Case{1, true}}) {
         SCOPED_TRACE(c.button);
         enter(0);
         const QByteArray blend = pixels();
-        modeWindow()->item<QAbstractButton>(c.button)->click();
+        if (c.button)
+            modeWindow()->item<QAbstractButton>(c.button)->click();
+        else
+            modeWindow()->close();
         EXPECT_EQ(doc->compositeMode, 0);
         EXPECT_EQ(pixels(), c.keeps ? blend : current);
         EXPECT_EQ(p.basePixels, nullptr);
+        EXPECT_FALSE(modeWindow()->isVisible());
+        for (int id : {res::ID_COLOR_INVERT, res::ID_EDIT_UNDO, res::ID_FILE_SAVE_IMAGE_AS})
+            EXPECT_TRUE(enabled(id)) << id;
     }
+}
+
+TEST_F(CompositeModeTest, CaptureNeitherStartsNorGrabsOverTheLayers)
+{
+    CVelmoraView* view = frame->GetView();
+    CVelmoraView::captureGrabDelayMs = 0;
+    view->captureIntervalMs = 3600000;   // ticks come only from the test
+    ASSERT_TRUE(send(res::ID_CAPTURE_RANGE));
+    QDialog* area = view->captureFrame->window();
+    ASSERT_NE(area, nullptr);
+    auto areaButton = [&](int id) { return qobject_cast<QAbstractButton*>(platform::DialogTemplate::find(area, id)); };
+    areaButton(res::IDC_CAPTURE_SET_RANGE)->click();
+    QApplication::processEvents();
+    ASSERT_EQ(view->rangeSet, 1);
+    doc->captureFolder = dir.path();
+    doc->captureFolderChosen = 1;
+    CQvImage& p = withSteps(2);
+    const int capture[] = {res::ID_CAPTURE_START, res::ID_CAPTURE_RANGE, res::ID_CAPTURE_TEST_START};
+    const int areaButtons[] = {res::IDC_CAPTURE_TEST_SHOT, res::IDC_CAPTURE_SET_RANGE};
+
+    for (int mode : {1, 0}) {
+        SCOPED_TRACE(mode);
+        if (mode)
+            enter(0);
+        else
+            key(modeWindow(), Qt::Key_Escape);
+        for (int id : capture)
+            EXPECT_EQ(enabled(id), mode == 0) << id;
+        for (int id : areaButtons)
+            EXPECT_EQ(areaButton(id)->isEnabled(), mode == 0) << id;
+    }
+
+    // A run and the test loop that were on before the mode take nothing during it.
+    ASSERT_TRUE(send(res::ID_CAPTURE_START));
+    enter(0);
+    screen.grabs = 0;
+    const QByteArray blend = pixels();
+    view->OnCaptureTick();
+    doc->TestCapturePass();
+    EXPECT_EQ(screen.grabs, 0);
+    EXPECT_EQ(view->captureCount, 0);
+    EXPECT_TRUE(view->captureTimer.isActive());
+    EXPECT_FALSE(QFile::exists(doc->workFolder + QStringLiteral("/test000001.jpg")));
+    EXPECT_EQ(pixels(), blend);
+    EXPECT_NE(p.basePixels, nullptr);
+    key(modeWindow(), Qt::Key_Escape);
+    send(res::ID_CAPTURE_STOP);
+    CVelmoraView::captureGrabDelayMs = 1000;
 }
 
 TEST_F(CompositeModeTest, EachEntryAndEach33078ReplacesTheOldWindowObject)

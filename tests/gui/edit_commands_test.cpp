@@ -578,6 +578,19 @@ TEST_F(EditCommandTest, OneCommandAtATime)
     EXPECT_EQ(inner, 1);
     EXPECT_EQ(doc->historyCurrent, 1);
     EXPECT_EQ(rows().size(), 2);
+
+    // A row with a handler of its own holds the picture as the skeleton does.
+    bool held = false;
+    add({.id = 45031, .variant = edit::Variant::OwnHandler, .update = edit::Update::None,
+         .handler = [&](CVelmoraDoc& d) {
+             held = d.editStepRunning;
+             send(kBasic);
+         }});
+    ASSERT_TRUE(send(45031));
+    EXPECT_TRUE(held);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(doc->historyCurrent, 1);
+    expectWindowRestored();
 }
 
 TEST_F(EditCommandTest, UpdateRulesAnswerForNoPicturePictureAndCompositeMode)
