@@ -78,6 +78,10 @@ void CCaptureStartDlg::OnOK()
     if (g_pVelmoraDoc && g_pVelmoraDoc->compositeMode) {
         g_pVelmoraDoc->KeepComposition();
         platform::CommandRouter::instance().stateChanged();
+        // Keeping failed for want of memory: the mode goes on, and this window is the only
+        // way to end it.
+        if (g_pVelmoraDoc->compositeMode)
+            return;
     }
     hide();
 }

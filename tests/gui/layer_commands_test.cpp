@@ -2,6 +2,7 @@
 // router, file questions answered by script, the mask file dialog and the open-mask
 // dialog driven through their controls, BMP files made in the test.
 #include "app/VelmoraView.h"
+#include "commands/CaptureStartDlg.h"
 #include "commands/CustomFileDialog.h"
 #include "commands/EditCommand.h"
 #include "commands/OpenMaskDlg.h"
@@ -333,6 +334,20 @@ TEST_F(LayerCommandsTest, LeavingCompositeModeWithoutMemoryToSpare)
     EXPECT_EQ(allLayers(), before);
     EXPECT_EQ(doc->compositeMode, 1);
     EXPECT_EQ(prompts.messages(), std::vector<QString>{platform::OutOfMemoryText()});
+
+    // Refused from the mode window's OK, the window stays up: it is the only way to end
+    // the mode, and Cancel still does.
+    CCaptureStartDlg window(frame);
+    ASSERT_TRUE(window.Create());
+    {
+        RefusedBuffer refused(0);
+        window.OnOK();
+    }
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(doc->compositeMode, 1);
+    window.OnCancel();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(doc->compositeMode, 0);
 }
 
 TEST_F(LayerCommandsTest, EnterInTheTileListChangesNoLayer)
