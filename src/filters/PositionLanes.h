@@ -140,27 +140,32 @@ struct PlainUnit {
 #if defined(KUORIN_POSITION_WIDE)
 // The instructions of a wide unit live in functions compiled for its instruction set, which
 // take and give their vectors through references: a vector passed by value between functions
-// of different instruction sets would change how it is passed. The forced-inline faces
-// below are compiled as their caller is, so a kernel passes vectors by value only to
-// functions of its own kind; the inner functions are inlined once the kernel has been
-// inlined into the row routine of their width.
-struct Avx2Unit {
-    static constexpr int kLanes = 4;
-    typedef LanesOf<kLanes>::Reals Reals;
+// of different instruction sets would change how it is passed. The unit's forced-inline
+// faces are compiled as their caller is, so a kernel passes vectors by value only to
+// functions of its own kind; the instructions are inlined once the kernel has been inlined
+// into the row routine of their width.
+template <class Instructions>
+struct WideUnit {
+    static constexpr int kLanes = Instructions::kLanes;
+    typedef typename LanesOf<kLanes>::Reals Reals;
     static KUORIN_LANES Reals widen(const uint8_t* p)
     {
         Reals v;
-        widenInto(v, p);
+        Instructions::widenInto(v, p);
         return v;
     }
-    static KUORIN_LANES void narrow(uint8_t* out, Reals v) { narrowFrom(out, v); }
+    static KUORIN_LANES void narrow(uint8_t* out, Reals v) { Instructions::narrowFrom(out, v); }
     static KUORIN_LANES Reals root(Reals v)
     {
         Reals r;
-        rootInto(r, v);
+        Instructions::rootInto(r, v);
         return r;
     }
+};
 
+struct Avx2Instructions {
+    static constexpr int kLanes = 4;
+    typedef LanesOf<kLanes>::Reals Reals;
     __attribute__((target("avx2"))) static inline void widenInto(Reals& v, const uint8_t* p)
     {
         int32_t four;
@@ -177,23 +182,9 @@ struct Avx2Unit {
     __attribute__((target("avx2"))) static inline void rootInto(Reals& r, const Reals& v) { r = _mm256_sqrt_pd(v); }
 };
 
-struct Avx512Unit {
+struct Avx512Instructions {
     static constexpr int kLanes = 8;
     typedef LanesOf<kLanes>::Reals Reals;
-    static KUORIN_LANES Reals widen(const uint8_t* p)
-    {
-        Reals v;
-        widenInto(v, p);
-        return v;
-    }
-    static KUORIN_LANES void narrow(uint8_t* out, Reals v) { narrowFrom(out, v); }
-    static KUORIN_LANES Reals root(Reals v)
-    {
-        Reals r;
-        rootInto(r, v);
-        return r;
-    }
-
     __attribute__((target("avx512f"))) static inline void widenInto(Reals& v, const uint8_t* p)
     {
         v = _mm512_cvtepi32_pd(_mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))));
@@ -205,6 +196,9 @@ struct Avx512Unit {
     }
     __attribute__((target("avx512f"))) static inline void rootInto(Reals& r, const Reals& v) { r = _mm512_sqrt_pd(v); }
 };
+
+typedef WideUnit<Avx2Instructions> Avx2Unit;
+typedef WideUnit<Avx512Instructions> Avx512Unit;
 #endif
 
 // A row routine at the widest unit the processor runs: `Kernel::row<Unit>(row)` paints one
