@@ -11,6 +11,7 @@
 #include "platform/DialogTemplate.h"
 #include "platform/InputBlocker.h"
 #include "platform/ResourceString.h"
+#include "support/CaptureFakes.h"
 #include "support/DialogShots.h"
 #include "support/MosaicAppFixture.h"
 #include "support/PreviewDialogDriver.h"
@@ -32,20 +33,7 @@ QByteArray bytesOf(const uint8_t* buffer, size_t size)
     return buffer ? QByteArray(reinterpret_cast<const char*>(buffer), qsizetype(size)) : QByteArray();
 }
 
-// Every grab gives a picture of the rectangle's size in one grey.
-class FakeScreen : public edit::ScreenGrabber {
-public:
-    int grabs = 0;
-    core::Rect last;
-    std::unique_ptr<CQvImage> grab(const core::Rect& rect) override
-    {
-        ++grabs;
-        last = rect;
-        auto shot = std::make_unique<CQvImage>(rect.width(), rect.height(), 90, 90, 90);
-        shot->CommitToBase();
-        return shot;
-    }
-};
+using FakeScreen = testing_support::GreyScreen;
 
 const QString kSamePicture = QStringLiteral("合成画像が現在の画像と同一です。\n合成モードに入れません。");
 

@@ -14,6 +14,7 @@
 #include "dialogs/tone/AddNoiseDlg.h"
 #include "image/QvImage.h"
 #include "support/BmpBytes.h"
+#include "support/CaptureFakes.h"
 #include "support/MosaicAppFixture.h"
 #include "support/PreviewDialogDriver.h"
 
@@ -33,22 +34,8 @@ QByteArray bytesOf(const uint8_t* buffer, size_t size)
     return buffer ? QByteArray(reinterpret_cast<const char*>(buffer), qsizetype(size)) : QByteArray();
 }
 
-// Every grab gives a grey picture of the rectangle's size.
-class FakeScreen : public edit::ScreenGrabber {
-public:
-    int grabs = 0;
-    std::unique_ptr<CQvImage> grab(const core::Rect& rect) override
-    {
-        ++grabs;
-        return std::make_unique<CQvImage>(rect.width(), rect.height(), 90, 90, 90);
-    }
-};
-
-class ManualClock : public edit::CaptureTickClock {
-public:
-    int64_t now = 0;
-    int64_t nowMs() override { return now; }
-};
+using FakeScreen = testing_support::GreyScreen;
+using testing_support::ManualClock;
 
 // File questions answered from the queues after `during` has run.
 class InterruptedPrompts : public platform::ScriptedPrompts {

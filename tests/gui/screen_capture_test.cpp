@@ -8,6 +8,7 @@
 #include "commands/ScreenGrabberQt.h"
 #include "image/QvImage.h"
 #include "platform/DialogTemplate.h"
+#include "support/CaptureFakes.h"
 #include "support/DialogShots.h"
 #include "support/MosaicAppFixture.h"
 
@@ -47,11 +48,7 @@ public:
     }
 };
 
-class ManualClock : public edit::CaptureTickClock {
-public:
-    int64_t now = 0;
-    int64_t nowMs() override { return now; }
-};
+using testing_support::ManualClock;
 
 class ScreenCaptureTest : public testing_support::MosaicAppFixture {
 protected:
