@@ -240,11 +240,8 @@ TEST(CircleMosaicPreview, EqualsTheCircleMosaicCountedFromTheOtherEdge)
         core::RecordingHost host;
         host.setProgressRange(0, 100000);
         core::ScopedHost scoped(host);
-        CQvImage image(w, h, 0, 0, 0);
-        image.EnsurePixels();
-        for (int y = 0; y < h; ++y)
-            std::memcpy(image.pixels + size_t(h - 1 - y) * image.Stride(), region.pixel(0, y), size_t(w) * 3);
-        image.CommitToBase();
+        CQvImage image;
+        testing_support::loadTopDown(image, region);
         image.CircleMosaic(r, 0);
         for (int y = 2 * r; y < h - 2 * r; ++y) {
             if (y % (2 * r) == r)
