@@ -61,11 +61,13 @@ QString cellOrderPath(const QString& jpegPath)
     return QDir(info.path()).filePath(stem + QStringLiteral(".mix"));
 }
 
-// A name ending in ".mix" is its own cell-order file's name: that file would replace the
-// picture just written.
+// A name ending in ".mix", in any case, names its own cell-order file: that file would
+// replace the picture just written. Memory cards, USB sticks and many network shares hold
+// "a.MIX" and "a.mix" as one file, so case is ignored whatever the folder's file system.
 bool namedAsItsCellOrderFile(const QString& jpegPath)
 {
-    return QFileInfo(cellOrderPath(jpegPath)).fileName() == QFileInfo(jpegPath).fileName();
+    const QString name = QFileInfo(jpegPath).fileName();
+    return QFileInfo(cellOrderPath(jpegPath)).fileName().compare(name, Qt::CaseInsensitive) == 0;
 }
 
 QString askMosaicPath(const QString& proposed)

@@ -221,10 +221,14 @@ TEST_F(MosaicSaveMaskTest, SavingWritesTheMosaicAndItsCellOrderFileNamedFromTheC
         {"jpeg", {"写真.jpeg"}, "写真.jpeg", "写真..mix"},   // only the last four characters go
         {"four characters", {"abcd"}, "abcd", ".mix"},
         {"two characters", {"ab"}, "ab", ".mix"},
-        {"upper-case suffix", {"foo.MIX"}, "foo.MIX", "foo.mix"},
-        // The name of its own cell-order file: asked again with ".jpg" added.
+        {"upper-case jpg", {"foo.JPG"}, "foo.JPG", "foo.mix"},
+        // The name of its own cell-order file, in any case (a memory card holds "foo.MIX" and
+        // "foo.mix" as one file): asked again with ".jpg" added.
         {"mix, then the name offered", {"foo.mix", "foo.mix.jpg"}, "foo.mix.jpg", "foo.mix.mix"},
         {"mix, then cancelled", {"foo.mix", ""}, nullptr, nullptr},
+        {"MIX, then the name offered", {"foo.MIX", "foo.MIX.jpg"}, "foo.MIX.jpg", "foo.MIX.mix"},
+        {"Mix, then cancelled", {"foo.Mix", ""}, nullptr, nullptr},
+        {"MIX twice, then cancelled", {"foo.MIX", "foo.mIx", ""}, nullptr, nullptr},
     };
     // The file describes the run: rows counted from the bottom, in fill order.
     const QByteArray expected = expectedMix(doc->mixCols, doc->mixRows, {12, kWidth, kHeight, kCellW, kCellH, kCols, kRows});
