@@ -93,6 +93,8 @@ DialogSpec dialogOf(int mode = -1, std::function<void(Dlg&)> prepare = {})
         if constexpr (requires(Dlg& d) { d.mode = 0; }) {
             if (mode >= 0)
                 dlg->mode = mode;
+        } else {
+            (void)mode;   // a dialog with no mode member takes none
         }
         if (prepare)
             prepare(*dlg);

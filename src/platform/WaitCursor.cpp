@@ -2,8 +2,6 @@
 
 #include <QGuiApplication>
 
-#include <ranges>
-
 namespace platform {
 
 WaitCursor::WaitCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
@@ -24,8 +22,8 @@ CursorLift::CursorLift()
 
 CursorLift::~CursorLift()
 {
-    for (const QCursor& cursor : std::views::reverse(lifted))
-        QGuiApplication::setOverrideCursor(cursor);
+    for (auto cursor = lifted.rbegin(); cursor != lifted.rend(); ++cursor)
+        QGuiApplication::setOverrideCursor(*cursor);
 }
 
 } // namespace platform

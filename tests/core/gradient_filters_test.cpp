@@ -37,7 +37,6 @@ const Rgb kGrey100{100, 100, 100};
 const Rgb kEnd{200, 0, 50};
 const Rgb kStart{0, 100, 250};
 const Rgb kHalfway{100, 50, 150};   // (kEnd + kStart) / 2
-const Rgb kOther{30, 60, 90};
 
 } // namespace
 
@@ -288,7 +287,7 @@ TEST(FadeOutFilters, LongRowsAndColumnsTable)
         {"down, 300 × 22 of the fade colour: × 1.05", n, 22, solid(22 * n, {10, 20, 255}),
          [](CQvImage& p) { p.FadeOutDown(ref({10, 20, 255}), 0, 0.5); }, solid(22 * n, {10, 21, 255})},
         {"left, 3 × 300 at bias 0.5: the middle column half and half", 3, n, solid(3 * n, {40, 50, 60}),
-         [](CQvImage& p) { p.FadeOutLeft(ref({200, 100, 50}), 0, 0.5); }, [n] {
+         [](CQvImage& p) { p.FadeOutLeft(ref({200, 100, 50}), 0, 0.5); }, [] {
              std::vector<Rgb> out;
              for (int i = 0; i < n; ++i)
                  out.insert(out.end(), {{200, 100, 50}, {120, 75, 55}, {40, 50, 60}});

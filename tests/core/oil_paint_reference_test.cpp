@@ -269,7 +269,7 @@ TEST(OilPaintReference, MethodGivesTheSlidingHistogramsBytesAndSteps)
                                                   << " roughness " << roughness);
                 const std::vector<uint8_t> bgr = drawPicture(kind, w, h, random);
                 CQvImage image, expected;
-                testing_support::makePicture(image, w, h, [&](int x, int y) {
+                testing_support::makePicture(image, w, h, [&, w = w](int x, int y) {
                     const uint8_t* p = bgr.data() + (size_t(y) * size_t(w) + size_t(x)) * 3;
                     return testing_support::Bgr{p[0], p[1], p[2]};
                 });

@@ -155,8 +155,8 @@ TEST(RandomRuns, ParametersThatWouldNeverEndReturnAtOnce)
 {
     for (auto [a, n] : {std::pair{1, 1}, {0, 1}, {-5, 1}, {2, 0}, {2, -1}}) {
         SCOPED_TRACE("maximum " + std::to_string(a) + ", band " + std::to_string(n));
-        expectReturnsAtOnce([a, n](CQvImage& p) { p.RandomRunsHorizontal(a, n); });
-        expectReturnsAtOnce([a, n](CQvImage& p) { p.RandomRunsVertical(a, n); });
+        expectReturnsAtOnce([a = a, n = n](CQvImage& p) { p.RandomRunsHorizontal(a, n); });
+        expectReturnsAtOnce([a = a, n = n](CQvImage& p) { p.RandomRunsVertical(a, n); });
     }
 }
 
@@ -295,6 +295,6 @@ TEST(OilPaint, ParametersThatWouldBreakTheCountReturnAtOnce)
 {
     for (auto [radius, roughness] : {std::pair{-1, 10}, {1, 0}, {1, -3}, {23170, 10}}) {
         SCOPED_TRACE("radius " + std::to_string(radius) + ", roughness " + std::to_string(roughness));
-        expectReturnsAtOnce([radius, roughness](CQvImage& p) { p.OilPaint(radius, roughness); });
+        expectReturnsAtOnce([radius = radius, roughness = roughness](CQvImage& p) { p.OilPaint(radius, roughness); });
     }
 }

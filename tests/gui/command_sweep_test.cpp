@@ -149,8 +149,9 @@ protected:
 
             expectCalm(where);
             expectConsistent(doc->viewImage, where);
-            if (doc->viewImage && !legacy && !own)
+            if (doc->viewImage && !legacy && !own) {
                 EXPECT_EQ(doc->viewImage->basePixels, nullptr) << where << ": base left after the step";
+            }
 
             if (run == Sweep::NoPicture) {
                 if (own && row.effect.withoutPicture)
@@ -166,8 +167,9 @@ protected:
 
             const bool addsStep = own ? row.effect.addsStep : true;
             EXPECT_EQ(doc->historyNewest, newestBefore + (addsStep ? 1 : 0)) << where;
-            if (!own)
+            if (!own) {
                 EXPECT_EQ(doc->viewImage, pictureBefore) << where;
+            }
             const char* expected = own ? row.effect.message : nullptr;
             if (expected) {
                 ASSERT_EQ(messages().size(), 1u) << where;

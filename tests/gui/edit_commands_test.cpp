@@ -40,7 +40,6 @@ namespace {
 
 constexpr int kBasic = 45001;
 constexpr int kOther = 45002;
-constexpr int kLegacy = 45003;
 constexpr int kColor = 45004;
 constexpr int kResize = 45005;
 constexpr int kPrint = 45006;

@@ -360,8 +360,9 @@ TEST_F(GeometryHueGradationCommandsTest, EveryRowRunsItsMethodWithItsDialogModeA
             ASSERT_EQ(seen.size(), 1u);
             EXPECT_EQ(seen[0].className, c.dialog);
             EXPECT_EQ(seen[0].mode, c.mode);
-            if (seen[0].sizeBefore)
+            if (seen[0].sizeBefore) {
                 EXPECT_EQ(*seen[0].sizeBefore, QSize(c.w, c.h)) << "opens on the picture's size";
+            }
         } else {
             EXPECT_TRUE(seen.empty());
         }

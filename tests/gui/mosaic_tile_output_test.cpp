@@ -42,7 +42,7 @@ using testing_support::settle;
 namespace {
 
 constexpr int kCols = 3, kRows = 2, kCellW = 8, kCellH = 6;
-constexpr int kWidth = kCols * kCellW, kHeight = kRows * kCellH;
+constexpr int kHeight = kRows * kCellH;
 constexpr int kPhotoW = 16, kPhotoH = 12;
 
 const QString kCsvFailed = QStringLiteral("CSVファイルの保存に失敗しました。");

@@ -90,8 +90,9 @@ protected:
         if (prompts.calls.size() != 1)
             return QStringLiteral("(no dialog)");
         EXPECT_EQ(prompts.calls[0].fileKind, kind);
-        if (how == Ask::Save)
+        if (how == Ask::Save) {
             EXPECT_EQ(prompts.calls[0].path, proposed);   // the proposed name is never changed
+        }
         return prompts.calls[0].folder;
     }
 
@@ -168,8 +169,9 @@ TEST_F(StartFolderTest, EachKindReturnsToWhereItsLastFileWasChosen)
         // Cancelling keeps the folder; the other kinds never moved.
         EXPECT_EQ(ask(c.next, c.kind), expected);
         for (FileKind other : kAllKinds)
-            if (other != c.kind)
+            if (other != c.kind) {
                 EXPECT_EQ(ask(Ask::Open, other), pictures) << platform::folderKey(other).toStdString();
+            }
     }
 }
 
@@ -434,8 +436,9 @@ TEST_F(QtDialogTest, QtsOwnTextsAreJapaneseWhateverTheLocale)
             QAbstractButton* button = buttonIn(dlg, c.role);
             ASSERT_NE(button, nullptr);
             EXPECT_TRUE(button->text().contains(QString::fromUtf8(c.button))) << button->text().toStdString();
-            if (*c.title)
+            if (*c.title) {
                 EXPECT_TRUE(dlg.windowTitle().contains(QString::fromUtf8(c.title))) << dlg.windowTitle().toStdString();
+            }
             if (qobject_cast<QFileDialog*>(&dlg))
                 dlg.resize(dlg.sizeHint().expandedTo(QSize(640, 420)));
             shoot(dlg, (std::string("standard-") + c.name).c_str());
